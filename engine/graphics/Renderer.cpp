@@ -1,0 +1,250 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { positionAttribute, texelAttribute, tintAttribute };
+
+constexpr const char* vertexShader = R"(
+attribute vec2 position;
+attribute vec2 texel;
+attribute vec4 tint;
+varying vec2 vTexel;
+varying vec4 vTint;
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+    vTexel = texel;
+    vTint = tint;
+})";
+
+constexpr const char* fragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 vTexel;
+varying vec4 vTint;
+void main() {
+    gl_FragColor = texture2D(picture, vTexel) * vTint;
+})";
+
+GLuint linkProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, positionAttribute, "position");
+    glBindAttribLocation(program, texelAttribute, "texel");
+    glBindAttribLocation(program, tintAttribute, "tint");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        logWarning("the sprite shader does not link: nothing will be drawn");
+    return program;
+}
+
+GLenum glFactor(BlendFactor factor) {
+    constexpr GLenum factors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    return factors[static_cast<int>(factor)];
+}
+
+Color premultiplied(Color color) {
+    return color * Color{color.a, color.a, color.a, 255};
+}
+
+GLint whole(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
+
+} // namespace
+
+Renderer::Renderer(Size surfacePixels)
+    : surfacePixels_(surfacePixels), windowSize_(surfacePixels),
+      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {
+    setUpContext();
+}
+
+Renderer::~Renderer() {
+    glUseProgram(0);
+    glDeleteProgram(program_);
+}
+
+void Renderer::setUpContext() {
+    program_ = linkProgram();
+    glUseProgram(program_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_DITHER);
+    for (const Attribute attribute : {positionAttribute, texelAttribute, tintAttribute})
+        glEnableVertexAttribArray(attribute);
+}
+
+Vec2 Renderer::pixelsPerPoint() const {
+    return {surfacePixels_.width / windowSize_.width, surfacePixels_.height / windowSize_.height};
+}
+
+Size Renderer::pointsOf(const TexturePtr& target) const {
+    return target ? target->contentSize() : windowSize_;
+}
+
+bool Renderer::shows(const Rect& box) const {
+    const Size points = pointsOf(target_);
+    return !box.empty() && box.right > 0 && box.top > 0 && box.left < points.width && box.bottom < points.height;
+}
+
+void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const Rect& box, Color tint, Blend blend,
+                    const Rect& part) {
+    if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(box)))
+        return;
+
+    // Backdrops fill the screen, and are much cheaper to copy than to blend.
+    texture->upload();
+    if (blend == blends::normal && texture->opaque_ && tint.a == 255)
+        blend = blends::replace;
+
+    const State& last = batchState_;
+    if (last.texture != texture || last.target != target_ || last.blend != blend || last.channels != channels_ ||
+        last.clip != clip_) {
+        flush();
+        batchState_ = {target_, texture, blend, channels_, clip_};
+    }
+
+    // A target is drawn upside down, so that its first row is its top one, as in every other texture.
+    const Size points = pointsOf(target_);
+    const float up = target_ ? -1 : 1;
+    const Transform toClip = Transform{{2 / points.width, 0}, {0, 2 * up / points.height}, {-1, -up}} * toWindow;
+    const Color color = premultiplied(tint);
+    const Vertex lowerLeft{toClip.apply(Vec2{box.left, box.bottom}), {part.left, 1 - part.bottom}, color};
+    const Vertex lowerRight{toClip.apply(Vec2{box.right, box.bottom}), {part.right, 1 - part.bottom}, color};
+    const Vertex upperLeft{toClip.apply(Vec2{box.left, box.top}), {part.left, 1 - part.top}, color};
+    const Vertex upperRight{toClip.apply(Vec2{box.right, box.top}), {part.right, 1 - part.top}, color};
+    batch_.insert(batch_.end(), {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight});
+}
+
+void Renderer::fill(const Transform& toWindow, const Rect& box, Color color) {
+    draw(white_, toWindow, box, color);
+}
+
+void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
+    if (from == to)
+        return;
+    const Vec2 along = to - from;
+    const Vec2 across = Vec2{-along.y, along.x} * (width / along.length());
+    fill({along, across, from}, {0, -0.5, 1, 0.5}, color);
+}
+
+void Renderer::clear(Color color) {
+    flush();
+    apply({.target = target_});
+    color = premultiplied(color);
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+TexturePtr Renderer::makeTarget(Size points) {
+    const Vec2 pixels = points.extent() * pixelsPerPoint();
+    auto target = std::make_shared<Texture>("", points, [pixels] { return Image(whole(pixels.x), whole(pixels.y)); });
+    std::erase_if(targets_, [](const auto& known) { return known.expired(); });
+    targets_.push_back(target);
+    return target;
+}
+
+Size Renderer::bind(const TexturePtr& target) {
+    if (!target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return surfacePixels_;
+    }
+    target->bindAsTarget();
+    return {static_cast<float>(target->pixelsWide_), static_cast<float>(target->pixelsHigh_)};
+}
+
+void Renderer::apply(const State& state) {
+    const Size pixels = bind(state.target);
+    glViewport(0, 0, whole(pixels.width), whole(pixels.height));
+
+    const GLboolean colours = state.channels == Channels::all;
+    glColorMask(colours, colours, colours, GL_TRUE);
+
+    if (state.blend == blends::replace) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(glFactor(state.blend.source), glFactor(state.blend.destination));
+    }
+
+    if (!state.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Size points = pointsOf(state.target);
+    const auto column = [&](float x) { return whole(std::clamp(x / points.width, 0.0f, 1.0f) * pixels.width); };
+    const auto row = [&](float y) { return whole(std::clamp(y / points.height, 0.0f, 1.0f) * pixels.height); };
+    const Rect& clip = *state.clip;
+    const GLint firstRow = state.target ? whole(pixels.height) - row(clip.top) : row(clip.bottom);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(column(clip.left), firstRow, column(clip.right) - column(clip.left), row(clip.top) - row(clip.bottom));
+}
+
+void Renderer::flush() {
+    if (batch_.empty())
+        return;
+    apply(batchState_);
+    glBindTexture(GL_TEXTURE_2D, batchState_.texture->texture_);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
+    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
+    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].tint);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+    batchState_ = {};
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+Image Renderer::read(const TexturePtr& target) {
+    flush();
+    const Size pixels = bind(target);
+    Image image(whole(pixels.width), whole(pixels.height));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (target)
+        return image;
+
+    // The screen's first row is its bottom one, and its alpha means nothing.
+    for (int row = 0; row < image.height / 2; ++row)
+        std::swap_ranges(&image.at(0, row), &image.at(0, row + 1), &image.at(0, image.height - 1 - row));
+    for (Color& pixel : image.pixels)
+        pixel.a = 255;
+    return image;
+}
+
+void Renderer::backUpTargets() {
+    flush();
+    for (const auto& known : targets_) {
+        if (const TexturePtr target = known.lock(); target && target->uploaded())
+            target->source_ = [image = read(target)] { return image; };
+    }
+}
+
+void Renderer::restoreContext() {
+    Texture::forgetContext();
+    batch_.clear();
+    batchState_ = {};
+    setUpContext();
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+/// A picture for the GPU. Its pixels are fetched when it is first drawn, and again after a lost context,
+/// so a picture that never comes on screen costs neither time nor memory.
+class Texture {
+public:
+    using Source = std::function<Image()>;
+
+    Texture(std::string name, Size contentSize, Source source);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// The resource that it came from, if any.
+    const std::string& name() const { return name_; }
+    /// In picture units, however many pixels it has.
+    Size contentSize() const { return contentSize_; }
+
+private:
+    friend class Renderer;
+
+    /// Every texture forgets what it had in the lost context.
+    static void forgetContext() { ++currentContext; }
+    bool uploaded() const { return context_ == currentContext; }
+    void upload();
+    void bindAsTarget();
+
+    static inline unsigned currentContext = 1;
+
+    std::string name_;
+    Size contentSize_;
+    Source source_;
+    unsigned context_ = 0;
+    unsigned texture_ = 0;
+    unsigned framebuffer_ = 0;
+    int pixelsWide_ = 0;
+    int pixelsHigh_ = 0;
+    bool opaque_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+Layer::Layer() {
+    placeByCorner();
+    setContentSize(renderer().windowSize());
+}
+
+void Layer::onEnter() {
+    static unsigned long entries = 0;
+    entryOrder_ = ++entries;
+}
+
+ColorLayer::ColorLayer(Color color) : ColorLayer(color, renderer().windowSize()) {}
+
+ColorLayer::ColorLayer(Color color, Size size) {
+    setColor(color);
+    setOpacity(color.a);
+    setContentSize(size);
+}
+
+void ColorLayer::draw(const Transform& toWindow, Color tint) {
+    renderer().fill(toWindow, Rect::of(contentSize()), tint);
+}
+
+} // namespace engine
