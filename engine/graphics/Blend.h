@@ -2,7 +2,7 @@
 
 namespace engine {
 
-enum class BlendFactor { zero, one, sourceAlpha, oneMinusSourceAlpha };
+enum class BlendFactor { zero, one, sourceAlpha, oneMinusSourceAlpha, destinationColor };
 
 /// How a picture, whose alpha is premultiplied, mixes with what is under it.
 struct Blend {
@@ -15,6 +15,8 @@ struct Blend {
 namespace blends {
 inline constexpr Blend normal{};
 inline constexpr Blend additive{BlendFactor::one, BlendFactor::one};
+/// Brightens what is under the picture in proportion, as a lamp does.
+inline constexpr Blend light{BlendFactor::destinationColor, BlendFactor::one};
 inline constexpr Blend replace{BlendFactor::one, BlendFactor::zero};
 /// Takes away what is under the picture's shape.
 inline constexpr Blend erase{BlendFactor::zero, BlendFactor::oneMinusSourceAlpha};

@@ -58,7 +58,7 @@ GLuint linkProgram() {
 }
 
 GLenum glFactor(BlendFactor factor) {
-    constexpr GLenum factors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    constexpr GLenum factors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_COLOR};
     return factors[static_cast<int>(factor)];
 }
 
