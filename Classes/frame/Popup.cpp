@@ -33,7 +33,8 @@ void Popup::clearFlag() {
 }
 
 bool coveredByPopup(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const Ptr<Node>& child) { return dynamic_cast<Popup*>(child.get()) != nullptr; });
+    return std::ranges::any_of(node.children(),
+                               [](const Ptr<Node>& child) { return dynamic_cast<Popup*>(child.get()) != nullptr; });
 }
 
 } // namespace wobbly

@@ -76,7 +76,8 @@ Action rotateTo(double seconds, float degrees) {
 }
 
 Action rotateBy(double seconds, float degrees) {
-    return overTime(seconds, [degrees](Node& node) { return turning(node, node.rotation(), node.rotation() + degrees); });
+    return overTime(seconds,
+                    [degrees](Node& node) { return turning(node, node.rotation(), node.rotation() + degrees); });
 }
 
 Action scaleTo(double seconds, Vec2 scale) {
@@ -129,7 +130,8 @@ std::vector<std::string> numberedFrames(std::string_view pattern, int first, int
 }
 
 Action tween(double seconds, std::function<void(float)> apply) {
-    return overTime(seconds, [apply](Node&) { return [apply](double progress) { apply(static_cast<float>(progress)); }; });
+    return overTime(seconds,
+                    [apply](Node&) { return [apply](double progress) { apply(static_cast<float>(progress)); }; });
 }
 
 Action delay(double seconds) {

@@ -41,9 +41,8 @@ private:
 };
 
 Action chain(std::vector<Action> steps, long count, double duration) {
-    return {duration, [count, steps = std::make_shared<const std::vector<Action>>(std::move(steps))](Playback& playback) {
-                return Action::Tween(Chain(steps, count, playback));
-            }};
+    return {duration, [count, steps = std::make_shared<const std::vector<Action>>(std::move(steps))](
+                          Playback& playback) { return Action::Tween(Chain(steps, count, playback)); }};
 }
 
 } // namespace

@@ -69,7 +69,8 @@ Action eased(Ease ease, Action action) {
     if (duration <= 0)
         return action;
     return {duration, [ease, duration, start = std::move(action.start)](Playback& playback) -> Action::Tween {
-                return [=, tween = start(playback)](double elapsed) { tween(shape(ease, elapsed / duration) * duration); };
+                return
+                    [=, tween = start(playback)](double elapsed) { tween(shape(ease, elapsed / duration) * duration); };
             }};
 }
 

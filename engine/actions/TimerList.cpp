@@ -7,7 +7,8 @@
 namespace engine {
 
 TimerList::Timer* TimerList::find(const std::string& key) const {
-    const auto found = std::ranges::find_if(timers_, [&](const auto& timer) { return !timer->cancelled && timer->key == key; });
+    const auto found =
+        std::ranges::find_if(timers_, [&](const auto& timer) { return !timer->cancelled && timer->key == key; });
     return key.empty() || found == timers_.end() ? nullptr : found->get();
 }
 

@@ -36,7 +36,8 @@ void RenderTexture::clear(Color color) {
 }
 
 Image RenderTexture::readBack() const {
-    return renderer().read(texture()).resized(static_cast<int>(contentSize().width), static_cast<int>(contentSize().height));
+    return renderer().read(texture()).resized(static_cast<int>(contentSize().width),
+                                              static_cast<int>(contentSize().height));
 }
 
 } // namespace engine

@@ -67,7 +67,8 @@ engine::SceneFactory scene(std::string_view name) {
 std::string where(const Rehearsal& rehearsal, std::string_view picture) {
     std::vector<std::string> boxes;
     for (const engine::Rect& box : rehearsal.where(picture))
-        boxes.push_back(fmt::format("{:.1f} {:.1f} {:.1f} {:.1f}", box.centre().x, box.centre().y, box.width(), box.height()));
+        boxes.push_back(
+            fmt::format("{:.1f} {:.1f} {:.1f} {:.1f}", box.centre().x, box.centre().y, box.width(), box.height()));
     return joined(boxes);
 }
 

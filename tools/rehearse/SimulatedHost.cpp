@@ -37,7 +37,8 @@ std::string SimulatedHost::writableDirectory() const {
 
 std::time_t SimulatedHost::now() const {
     const Date& date = options_.date;
-    std::tm noon{.tm_hour = 12, .tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - 1900, .tm_isdst = -1};
+    std::tm noon{
+        .tm_hour = 12, .tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - 1900, .tm_isdst = -1};
     return std::mktime(&noon) + static_cast<std::time_t>(secondsSimulated);
 }
 

@@ -13,7 +13,8 @@ using wobbly::game;
 
 template <class T>
 StateVariable access(T& variable) {
-    return {[&variable] { return static_cast<int>(variable); }, [&variable](int value) { variable = static_cast<T>(value); }};
+    return {[&variable] { return static_cast<int>(variable); },
+            [&variable](int value) { variable = static_cast<T>(value); }};
 }
 
 std::map<std::string, StateVariable, std::less<>> allVariables() {
