@@ -92,6 +92,8 @@ struct GlobalGameState {
     PictureStage check_scrow_main{};
     /// The close-up's screw has been turned.
     bool scrow_check = false;
+    /// Painted pictures that could not be saved, so that an older file of the name is not shown for them.
+    std::vector<std::string> unsavedPictures;
 
     bool isminilevel_open = false;
     bool multi_lang_open = false;

@@ -29,6 +29,21 @@ void addProps(Node& parent, std::span<const Prop> props) {
         addProp(parent, prop);
 }
 
+Rect boxOf(const Prop& prop) {
+    Sprite sprite(prop.picture);
+    pose(sprite, prop);
+    return sprite.box();
+}
+
+Sprite* findProp(const Node& parent, std::string_view picture) {
+    for (const Ptr<Node>& child : parent.children()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get());
+            sprite && !picture.empty() && sprite->picture() == picture)
+            return sprite;
+    }
+    return nullptr;
+}
+
 MenuItem* addButton(Node& parent, const Prop& prop, std::function<void()> onPress) {
     auto button = onPress ? make<MenuItem>(prop.picture, onPress) : make<MenuItem>(prop.picture);
     pose(*button, prop);

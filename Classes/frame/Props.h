@@ -23,6 +23,10 @@ struct Prop {
 
 Sprite* addProp(Node& parent, const Prop& prop);
 void addProps(Node& parent, std::span<const Prop> props);
+/// The box that the prop would have: for hit areas that are never seen.
+Rect boxOf(const Prop& prop);
+/// The first child that shows this picture; null if there is none, as when the picture is missing.
+Sprite* findProp(const Node& parent, std::string_view picture);
 
 /// A button alone in a menu of its own, which is its parent and takes the z-order.
 /// Without a callback it only swallows touches, as a popup's backdrop does.

@@ -1,0 +1,35 @@
+#include "Classes/rooms/common/DecorTap.h"
+
+#include <algorithm>
+
+namespace wobbly {
+
+DecorTap::DecorTap(TaskSceneFrame& scene, std::span<const Decoration> decorations) : scene_(&scene) {
+    for (const Decoration& decoration : decorations) {
+        if (Sprite* sprite = findProp(scene, decoration.picture))
+            entries_.push_back({decoration, sprite, findProp(scene, decoration.partner)});
+    }
+}
+
+bool DecorTap::tapFirst(Vec2 point) const {
+    return std::ranges::any_of(entries_, [&](const Entry& entry) { return tap(entry, point); });
+}
+
+bool DecorTap::tapEach(Vec2 point) const {
+    return std::ranges::count_if(entries_, [&](const Entry& entry) { return tap(entry, point); }) > 0;
+}
+
+bool DecorTap::tap(const Entry& entry, Vec2 point) const {
+    if (!entry.sprite->contains(point))
+        return false;
+    playClick();
+    for (Sprite* sprite : {entry.sprite, entry.partner}) {
+        if (sprite)
+            Object_Effects::Effect_Random_withtag(*sprite, entry.decoration.effect);
+    }
+    if (entry.decoration.lockSeconds != Decoration::noLock)
+        scene_->lockTouches(entry.decoration.lockSeconds);
+    return true;
+}
+
+} // namespace wobbly

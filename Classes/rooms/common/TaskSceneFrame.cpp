@@ -1,0 +1,90 @@
+#include "Classes/rooms/common/TaskSceneFrame.h"
+
+#include "Classes/characters/Characters.h"
+#include "Classes/frame/LabelCoins.h"
+#include "Classes/frame/demoClass.h"
+#include "Classes/rooms/common/LoadingOverlay.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+
+namespace wobbly {
+namespace {
+
+void logTouch(const Touch& touch) {
+    logDebug("POSX*{:.0f},POSY*{:.0f}", touch.location.x, touch.location.y);
+}
+
+} // namespace
+
+void TaskSceneFrame::init() {
+    demoClass::setMainScreen(false);
+    setBackKeyEnabled(true);
+    setTouchEnabled(setup_.touchesAtOnce);
+    voice_ = add(make<VoiceCue>());
+    exit_ = add(make<ExitSequence>(setup_.task, setup_.exit));
+    cue(setup_.firstSentence, setup_.firstSentenceDelay);
+
+    background_ = addProp(*this, {setup_.background, gridCentre});
+    buildProps();
+    backButton_ = addButton(*this, {"setting_menu.png", setup_.backButton, setup_.backButtonZ, taskButtonScale},
+                            [this] { door_main(); });
+    if (setup_.exit.coverSeconds > 0)
+        Create_Loading_Screen();
+    buildCast();
+    if (setup_.coinCounter)
+        add(LabelCoins::create(), LabelCoins::layerZ);
+}
+
+void TaskSceneFrame::Create_Loading_Screen() {
+    overlay_ = add(make<LoadingOverlay>(), setup_.overlayZ);
+    demoClass::setPopupLanguage(game.LanguageID);
+}
+
+void TaskSceneFrame::ccTouchesMoved(const Touch& touch) {
+    logTouch(touch);
+    for (Characters* watcher : watchers_)
+        watcher->fun_eyeRotateStart(touch.location);
+    touchMoved(touch);
+}
+
+void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {
+    logTouch(touch);
+    for (Characters* watcher : watchers_)
+        watcher->fun_eyeRotateStop();
+    touchEnded(touch);
+}
+
+void TaskSceneFrame::lockTouches(double seconds) {
+    setTouchEnabled(false);
+    scheduleOnce(&TaskSceneFrame::Touch_Enable, seconds);
+}
+
+void TaskSceneFrame::replaceWith(SceneFactory next) {
+    if (!leaving())
+        director().replaceScene(next());
+}
+
+void TaskSceneFrame::push(SceneFactory next) {
+    if (!leaving())
+        director().pushScene(next());
+}
+
+void TaskSceneFrame::door_main() {
+    if (setup_.exit.disablesBackButton)
+        backButton_->setEnabled(false);
+    unscheduleAll();
+    cancelCue();
+    audio().stopAllEffects();
+    willLeave();
+    playClick();
+    leaveUnderCover(setup_.exit.coverSeconds);
+}
+
+void TaskSceneFrame::leaveUnderCover(double seconds) {
+    if (overlay_)
+        overlay_->cover();
+    exit_->leaveAfter(seconds);
+}
+
+} // namespace wobbly

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Classes/frame/Props.h"
+#include "Classes/rooms/common/ExitSequence.h"
+#include "Classes/rooms/common/VoiceCue.h"
+#include "engine/scene/Scene.h"
+
+namespace wobbly {
+
+class Characters;
+class LoadingOverlay;
+
+/// The ways in which a task scene differs from the others.
+struct TaskSetup {
+    Task task;
+    std::string_view background;
+    Sentence firstSentence;
+    double firstSentenceDelay = 0.5;
+    GridPoint backButton{900, 700};
+    int backButtonZ = 50;
+    int overlayZ = 101;
+    /// False for a scene that switches its touches on later.
+    bool touchesAtOnce = true;
+    /// False for a layer over a scene that has one.
+    bool coinCounter = true;
+    ExitRules exit;
+};
+
+/// What every task scene is built on: backdrop, voice, back button, loading cover, coin counter and the way out.
+/// A scene adds its props and its steps.
+class TaskSceneFrame : public Layer {
+public:
+    /// Switches touches off, and on again after a while.
+    void lockTouches(double seconds);
+
+protected:
+    explicit TaskSceneFrame(const TaskSetup& setup) : setup_(setup) {}
+
+    /// Called after the backdrop is added and before the back button is.
+    virtual void buildProps() = 0;
+    /// Called after the loading cover is built: the place for characters and the high-five figure.
+    virtual void buildCast() {}
+
+    virtual void touchBegan(const Touch&) {}
+    virtual void touchMoved(const Touch&) {}
+    virtual void touchEnded(const Touch&) {}
+    /// The scene's own steps as its exit begins.
+    virtual void willLeave() {}
+
+    Sprite& background() const { return *background_; }
+    MenuItem& backButton() const { return *backButton_; }
+    /// The character's eyes follow the finger from now on.
+    void watchFinger(Characters& character) { watchers_.push_back(&character); }
+
+    /// Has a sentence spoken after a delay, in place of one that is still waiting.
+    void cue(Sentence sentence, double delay) { voice_->cue(sentence, delay); }
+    void cancelCue() { voice_->cancel(); }
+    void Touch_Enable() { setTouchEnabled(true); }
+
+    /// Tells the house that the task is done.
+    void finishTask() const { game.progress(setup_.task) = Progress::finished; }
+    /// Goes on to the task's next scene, unless this one is on its way out.
+    void replaceWith(SceneFactory next);
+    void push(SceneFactory next);
+
+    /// The back button, the back key and most endings: everything stops, the cover comes, and the scene leaves.
+    void door_main();
+    /// For an ending that lets the last sounds play out under the cover.
+    void leaveUnderCover(double seconds);
+    bool leaving() const { return exit_->begun(); }
+
+    void keyBackClicked() override { door_main(); }
+
+private:
+    void init() final;
+    void ccTouchesBegan(const Touch& touch) final { touchBegan(touch); }
+    void ccTouchesMoved(const Touch& touch) final;
+    void ccTouchesEnded(const Touch& touch) final;
+    void Create_Loading_Screen();
+
+    TaskSetup setup_;
+    VoiceCue* voice_ = nullptr;
+    ExitSequence* exit_ = nullptr;
+    Sprite* background_ = nullptr;
+    MenuItem* backButton_ = nullptr;
+    LoadingOverlay* overlay_ = nullptr;
+    std::vector<Characters*> watchers_;
+};
+
+/// The scale of the round buttons of the task scenes.
+inline constexpr Vec2 taskButtonScale{meanScale, 1.2 * gridScale.y};
+
+} // namespace wobbly
