@@ -5,6 +5,7 @@
 // Screens: title
 
 // Screens: house
+#include "Classes/screens/house/LevelScreen.h"
 
 // Room 1
 
@@ -30,6 +31,7 @@ std::span<const NamedScene> allScenes() {
         // Screens: title
 
         // Screens: house
+        {"LevelScreen", LevelScreen::scene},
 
         // Room 1
 

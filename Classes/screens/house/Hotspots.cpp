@@ -1,0 +1,88 @@
+#include "Classes/screens/house/Hotspots.h"
+
+// Bedroom
+
+// Bathroom
+
+// Lamp room
+
+// Aquarium room
+
+// Workshop
+
+#include <algorithm>
+
+namespace wobbly {
+namespace {
+
+/// Where boxes overlap, the first takes the tap.
+constexpr Hotspot hotspots[] = {
+    // Bedroom
+    {Task::chair, &House::chair_broken, nullptr},
+    {Task::cupboard, &House::cupboard, nullptr},
+    {Task::stairAndBed, &House::bed, nullptr},
+    // Bathroom
+    {Task::door, &House::door_hotspot, nullptr},
+    {Task::bath, &House::shower, nullptr},
+    // Lamp room
+    {Task::lamp, &House::lamp, nullptr},
+    {Task::pot, &House::broken_pot, nullptr},
+    {Task::brickWall, &House::wall_hotspot, nullptr},
+    // Aquarium room
+    {Task::picture, &House::picture_frame, nullptr},
+    {Task::aquarium, &House::aquarium, nullptr},
+    {Task::floor, &House::floor_cement, nullptr},
+    // Workshop
+    {Task::toolKit, &House::toolkit_box, nullptr},
+    {Task::machines, nullptr, nullptr},
+};
+
+bool inBoxRound(const Node& node, Vec2 extent, Vec2 tap) {
+    const Vec2 centre = node.parent()->toWindow().apply(node.position());
+    return Rect::between(centre - extent / 2, centre + extent / 2).contains(tap);
+}
+
+/// The picture's box at grid scale, however the object is scaled or turned, and whether or not it shows.
+bool isIntersected(const Sprite& object, Vec2 tap) {
+    return inBoxRound(object, object.contentSize().extent() * gridScale, tap);
+}
+
+/// The floor round a robot's lower-left corner.
+bool isIntersected1(const Layer& container, Vec2 tap) {
+    return inBoxRound(container, container.contentSize().extent(), tap);
+}
+
+bool isHit(const House& house, const Hotspot& hotspot, Vec2 tap) {
+    // The door's box reaches into the next room, where it must not answer.
+    if (!house.page(roomOf(hotspot.task)).windowBox().contains(tap))
+        return false;
+    if (hotspot.object)
+        return isIntersected(*(house.*hotspot.object), tap);
+    return house.robots->covers(tap) || std::ranges::any_of(house.robots->containers(), [tap](const Layer* container) {
+               return isIntersected1(*container, tap);
+           });
+}
+
+} // namespace
+
+const Hotspot* hotspotAt(const House& house, Vec2 tap) {
+    for (const Hotspot& hotspot : hotspots) {
+        const Task task = hotspot.task;
+        if (game.progress(task) != Progress::toDo || game.guard(task) != 0 || !isHit(house, hotspot, tap))
+            continue;
+        // These two cannot be mended until they have broken.
+        if (task == Task::chair && !house.chair_broken->visible())
+            continue;
+        if (task == Task::door && !house.door_flag)
+            return nullptr;
+        return &hotspot;
+    }
+    return nullptr;
+}
+
+bool lockAt(const House& house, Vec2 tap) {
+    return std::ranges::any_of(
+        allRooms, [&](Room room) { return !isBought(room) && isIntersected(*house.room_locks[room], tap); });
+}
+
+} // namespace wobbly

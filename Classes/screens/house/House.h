@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Classes/characters/Characters.h"
+#include "Classes/frame/RewardBurst.h"
+#include "Classes/screens/house/Carousel.h"
+#include "Classes/screens/house/Robots.h"
+
+#include <map>
+
+namespace wobbly {
+
+/// Both parents, then the child.
+using FamilyMembers = std::array<Characters*, 3>;
+
+/// The furnished rooms on their carousel, and the things in them that break, are tapped or get mended.
+/// It is built with everything still to do.
+struct House {
+    void build(Node& screen);
+    Layer& page(Room room) const { return carousel->page(room); }
+
+    Carousel* carousel = nullptr;
+    std::map<Task, ParticleSystem*> sparkles;
+    /// The bedroom has neither.
+    PerRoom<Sprite*> room_shades;
+    PerRoom<Sprite*> room_locks;
+
+    Sprite* bed = nullptr;
+    Sprite* bed_mended = nullptr;
+    Sprite* stair = nullptr;
+    Sprite* cupboard = nullptr;
+    std::array<Sprite*, 2> cupboardWear{};
+    Sprite* paint_can = nullptr;
+    Sprite* chair_left = nullptr;
+    Sprite* chair_right = nullptr;
+    Sprite* chair_broken = nullptr;
+    FamilyMembers room1_characters{};
+
+    Sprite* shower = nullptr;
+    Sprite* oldDoor = nullptr;
+    std::vector<Sprite*> doorPieces;
+    Sprite* door_hotspot = nullptr;
+    /// The last piece has fallen off the door, which may now be tapped.
+    bool door_flag = false;
+    FamilyMembers room2_characters{};
+
+    Sprite* room3_bg = nullptr;
+    Sprite* wall_hotspot = nullptr;
+    Sprite* broken_pot = nullptr;
+    std::vector<Sprite*> potPieces;
+    Sprite* lamp = nullptr;
+
+    Sprite* aquarium = nullptr;
+    Sprite* aquarium_sand = nullptr;
+    Sprite* floor_cement = nullptr;
+    Sprite* picture_frame = nullptr;
+
+    Sprite* toolkit_box = nullptr;
+    Robots* robots = nullptr;
+
+private:
+    void buildBedroom(Node& room);
+    void buildBathroom(Node& room);
+    void buildLampRoom(Node& room);
+    void buildAquariumRoom(Node& room);
+    void buildWorkshop(Node& room);
+    void addSparkles();
+    void addLocks();
+};
+
+Room roomOf(Task task);
+/// The bedroom is free; every other room comes with a set of tools from the shop.
+bool isBought(Room room);
+/// The picture of the frame that the child last chose.
+std::string chosenFrame();
+
+} // namespace wobbly

@@ -1,0 +1,143 @@
+#include "Classes/screens/house/LevelScreen.h"
+
+#include "Classes/frame/LabelCoins.h"
+#include "Classes/frame/Popup.h"
+#include "Classes/frame/demoClass.h"
+#include "Classes/screens/house/Celebrations.h"
+#include "Classes/screens/house/Intros.h"
+#include "Classes/screens/house/RoomEffects.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+
+#include <utility>
+
+namespace wobbly {
+namespace {
+
+constexpr int buttonZ = 10;
+constexpr Vec2 buttonScale{meanScale, 1.2f * gridScale.y};
+
+Action wobble(float degrees, Vec2 skew) {
+    return together(rotateBy(0.5, degrees), skewBy(0.5, skew));
+}
+
+} // namespace
+
+void LevelScreen::init() {
+    game.Running_view = Screen::house;
+    demoClass::setMainScreen(false);
+    audio().stopMusic();
+    audio().playMusic("LEVEL SCREEN .mp3");
+    demoClass::KOVPromotion_ShowMoreButton();
+
+    house_.build(*this);
+    add(make<Celebrations>(house_));
+    addButtons();
+    add(LabelCoins::create(), LabelCoins::layerZ);
+
+    const Action crash = call([this] { soundfirst(); });
+    house_.carousel->watchArrivals([this, crash](Room room) { Allactions(house_, room, crash); });
+    if (std::exchange(game.IsFirstRun, false)) {
+        house_.carousel->tour();
+        scheduleOnce(&LevelScreen::Enable_Touch, 0.1);
+    } else {
+        Enable_Touch();
+    }
+    schedule(&LevelScreen::Generate_Drops, 1);
+    schedule(&LevelScreen::InappChecking);
+    InappChecking();
+}
+
+void LevelScreen::addButtons() {
+    home_button = addProp(*this, {"setting_home.png", {950, 700}, buttonZ, buttonScale});
+    minigames_button = addProp(*this, {"setting_mini-games.png", {750, 700}, buttonZ, buttonScale});
+    minigames_button->run(repeatForever(sequence(wobble(5, {10, -5}), wobble(-5, {-10, 5}))));
+    language_button = addProp(*this, {"setting_multy.png", {850, 700}, buttonZ, buttonScale});
+}
+
+void LevelScreen::soundfirst() {
+    demoClass::ShowIadFullScreenAd();
+    playEffect("ladder drop.mp3");
+    setBackKeyEnabled(true);
+}
+
+void LevelScreen::InappChecking() {
+    for (Room room : allRooms) {
+        if (house_.room_locks[room] && isBought(room)) {
+            park(*house_.room_shades[room]);
+            park(*house_.room_locks[room]);
+        }
+    }
+}
+
+void LevelScreen::Generate_Drops() {
+    if (game.View11_Done == Progress::toDo)
+        dripFromShower(house_.page(Room::bathroom), 492, 42);
+}
+
+void LevelScreen::ccTouchesBegan(const Touch& touch) {
+    const Vec2 point = touch.location;
+    gesture_.begin(point);
+    const bool mayPopUp = !coveredByPopup(*this);
+    if (mayPopUp && minigames_button->contains(point))
+        openMiniGames();
+    else if (home_button->contains(point))
+        leave();
+    else if (mayPopUp && language_button->contains(point))
+        openLanguages();
+}
+
+void LevelScreen::ccTouchesMoved(const Touch& touch) {
+    gesture_.move(touch.location);
+}
+
+void LevelScreen::ccTouchesEnded(const Touch& touch) {
+    if (const auto direction = gesture_.takeSwipe())
+        house_.carousel->turn(*direction);
+    // A touch gets past a popup that is still growing.
+    if (gesture_.isTapAt(touch.location) && !coveredByPopup(*this))
+        routeTap(touch.location);
+}
+
+void LevelScreen::keyBackClicked() {
+    if (!coveredByPopup(*this))
+        leave();
+}
+
+void LevelScreen::routeTap(Vec2 tap) {
+    if (const Hotspot* hotspot = hotspotAt(house_, tap)) {
+        demoClass::KOVPromotion_HideMoreButton();
+        playClick();
+        if (isBought(roomOf(hotspot->task)))
+            openTask(*hotspot);
+        else
+            openShop();
+    } else if (lockAt(house_, tap)) {
+        playClick();
+        openShop();
+    }
+}
+
+void LevelScreen::openTask(const Hotspot& hotspot) {
+    game.guard(hotspot.task) = 1;
+    game.Running_view = Screen::task;
+    if (hotspot.scene)
+        director().pushScene(hotspot.scene());
+}
+
+void LevelScreen::openMiniGames() {
+    playClick();
+}
+
+void LevelScreen::openLanguages() {
+    playClick();
+}
+
+void LevelScreen::openShop() {}
+
+void LevelScreen::leave() {
+    setTouchEnabled(false);
+    playClick();
+}
+
+} // namespace wobbly
