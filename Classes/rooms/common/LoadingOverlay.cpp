@@ -1,6 +1,6 @@
 #include "Classes/rooms/common/LoadingOverlay.h"
 
-#include "Classes/frame/GlobalGameState.h"
+#include "Classes/frame/KovMultiLanguage.h"
 #include "Classes/frame/Props.h"
 
 namespace wobbly {
@@ -18,13 +18,6 @@ constexpr Vec2 toolScale = gridScale * 0.8;
 Action rocking(float degrees) {
     return repeatForever(sequence(together(scaleTo(0.5, gridScale * 0.85), rotateBy(0.5, degrees)),
                                   together(scaleTo(0.5, toolScale), rotateBy(0.5, -degrees))));
-}
-
-std::string_view logoPicture(Language language) {
-    constexpr std::string_view logos[] = {"Chinese.png", "French.png",   "German.png", "Spanish.png", "Russian.png",
-                                          "Korian.png",  "Japanese.png", "Dutch.png",  "Arabic.png",  "Hindi.png"};
-    const auto index = static_cast<std::size_t>(language);
-    return index < std::size(logos) ? logos[index] : "Morsk_Mainscreen_Tmorvitlaqueb.png";
 }
 
 } // namespace
