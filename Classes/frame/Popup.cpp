@@ -1,5 +1,7 @@
 #include "Classes/frame/Popup.h"
 
+#include "engine/actions/Actions.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,11 +17,24 @@ Popup::~Popup() {
 }
 
 void Popup::close() {
+    shutDown();
+    removeFromParent();
+}
+
+void Popup::closeAfter(const Action& farewell) {
+    shutDown();
+    runAlone(sequence(farewell, removeSelf()));
+}
+
+void Popup::shutDown() {
     forEachNode([](Node& node) {
+        if (auto* layer = dynamic_cast<Layer*>(&node)) {
+            layer->setTouchEnabled(false);
+            layer->setBackKeyEnabled(false);
+        }
         if (auto* popup = dynamic_cast<Popup*>(&node))
             popup->clearFlag();
     });
-    removeFromParent();
 }
 
 void Popup::keyBackClicked() {
@@ -34,7 +49,9 @@ void Popup::clearFlag() {
 
 bool coveredByPopup(const Node& node) {
     return std::ranges::any_of(node.children(),
-                               [](const Ptr<Node>& child) { return dynamic_cast<Popup*>(child.get()) != nullptr; });
+                               [](const Ptr<Node>& child) {
+const auto* popup = dynamic_cast<const Popup*>(child.get());
+return popup && popup->isOpen(); });
 }
 
 } // namespace wobbly

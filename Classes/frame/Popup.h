@@ -15,6 +15,9 @@ public:
 
     /// Clears the flag and removes the popup, with any that it has opened.
     void close();
+    /// Closes it just as promptly, but leaves it in sight, taking no key and no touch, until the action ends.
+    void closeAfter(const Action& farewell);
+    bool isOpen() const { return openFlag_ != nullptr; }
 
 protected:
     explicit Popup(bool& openFlag);
@@ -24,6 +27,7 @@ protected:
 
 private:
     void keyBackClicked() final;
+    void shutDown();
     void clearFlag();
 
     bool* openFlag_;
