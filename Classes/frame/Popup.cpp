@@ -48,10 +48,10 @@ void Popup::clearFlag() {
 }
 
 bool coveredByPopup(const Node& node) {
-    return std::ranges::any_of(node.children(),
-                               [](const Ptr<Node>& child) {
-const auto* popup = dynamic_cast<const Popup*>(child.get());
-return popup && popup->isOpen(); });
+    return std::ranges::any_of(node.children(), [](const Ptr<Node>& child) {
+        const auto* popup = dynamic_cast<const Popup*>(child.get());
+        return popup && popup->isOpen();
+    });
 }
 
 } // namespace wobbly

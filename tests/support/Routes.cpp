@@ -9,15 +9,8 @@ void reachTitleButtons(Player& play) {
     play.wait(6);
 }
 
-void reachHouse(Player& play) {
-    reachTitleButtons(play);
-    play.tapOn("Morsk_Mainscreen_play.png");
-    ASSERT_TRUE(play.waitForScene("LevelScreen"));
-    play.wait(3);
-}
-
 void reachShop(Player& play) {
-    reachHouse(play);
+    enterHouse(play);
     play.drag({300, 400}, {700, 400});
     play.wait(1.2);
     play.tapOn("Lock.png");
@@ -31,7 +24,7 @@ void reachMiniGameMenu(Player& play, Route route) {
         play.tapOn("Morsk_Mainscreen_mini-game.png");
         break;
     case Route::houseMenu:
-        reachHouse(play);
+        enterHouse(play);
         play.tapOn("setting_mini-games.png");
         break;
     case Route::shop:

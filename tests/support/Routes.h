@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/Player.h"
+#include "tests/support/HouseVisit.h"
 
 /// The child's ways through the front screens, by touches alone. The test fails where one leads nowhere.
 namespace wobbly {
@@ -10,8 +10,6 @@ enum class Route { titleMenu, houseMenu, shop };
 
 /// From start-up: turns down the daily reward and waits for the title's buttons.
 void reachTitleButtons(Player& play);
-/// From start-up to room 1, with the tour over and the back key on.
-void reachHouse(Player& play);
 /// From start-up to the tools shop, through the lock of room 5.
 void reachShop(Player& play);
 /// From start-up to the mini-game menu. The way through the shop needs fewer coins than room 5 costs.

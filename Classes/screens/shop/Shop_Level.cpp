@@ -9,16 +9,8 @@ namespace {
 
 /// In the order of `Language`, up to English.
 constexpr std::string_view translations[] = {
-    "玩迷你遊戲",
-    "Jouer Mini Jeux",
-    "Spielen Sie Mini-Spiele",
-    "Juega Mini Juegos",
-    "Играть в мини-игры",
-    "미니 게임을",
-    "ミニゲームをプレイ",
-    "Speel mini-games",
-    "لعب الألعاب البسيطة",
-    "मिनी खेल खेलते हैं",
+    "玩迷你遊戲",  "Jouer Mini Jeux",    "Spielen Sie Mini-Spiele", "Juega Mini Juegos",   "Играть в мини-игры",
+    "미니 게임을", "ミニゲームをプレイ", "Speel mini-games",        "لعب الألعاب البسيطة", "मिनी खेल खेलते हैं",
 };
 
 constexpr Prop playButton{"play-mini-game.png", {520, 415}};
