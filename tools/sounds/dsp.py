@@ -69,7 +69,9 @@ def band(sound, low, high):
 
 def resonate(sound, pitches, q):
     """The sound as heard through a body that rings at these pitches."""
-    return unit(shaped(sound, lambda hertz: sum(1 / (1 + 1j * q * (hertz / pitch - pitch / hertz)) for pitch in pitches)))
+    return unit(
+        shaped(sound, lambda hertz: sum(1 / (1 + 1j * q * (hertz / pitch - pitch / hertz)) for pitch in pitches))
+    )
 
 
 def noise(seconds, low, high):
@@ -84,7 +86,7 @@ def swept_noise(pitches, q):
         low += step * middle
         middle += step * (value - low - middle / q)
         result.append(middle)
-    return unit(band(np.array(result), 100, 3 * pitches.max()))
+    return unit(band(np.array(result), 100, 1.4 * pitches.max()))
 
 
 def pulses(rates):
@@ -110,6 +112,13 @@ def wrap(seconds, sound):
     return result
 
 
+def join_softly(loop):
+    """Turns a loop to begin at its calmest moment near the start. An encoder blurs a file's ends, least where they are quiet."""
+    height = ndimage.uniform_filter1d(np.abs(loop.reshape(len(loop), -1)).max(axis=1), samples(0.0005), mode="wrap")
+    nearby = np.arange(-samples(0.05), 0)
+    return np.roll(loop, -nearby[height[nearby].argmin()], axis=0)
+
+
 def in_room(sound):
     """Adds the faint, short echo of a furnished room, without which a knock sounds like a click."""
     echo = noise(0.3, 250, 4500) * decay(0.3, attack=0.01)
@@ -128,7 +137,9 @@ def _power(sound):
     """Power over 0.2 s at every sample, weighted for the ear much as in ITU-R BS.1770."""
 
     def ear(hertz):
-        return hertz**2 / (hertz**2 + 38**2) * np.sqrt((1 + 2.5 * (hertz / 1680) ** 4) / (1 + (hertz / 1680) ** 4))
+        return (
+            hertz**2 / (hertz**2 + 38**2) * np.sqrt((1 + 2.5 * (hertz / 1680) ** 4) / (1 + (hertz / 1680) ** 4))
+        )
 
     channels = sound.reshape(len(sound), -1).T
     power = np.mean([shaped(np.pad(channel, samples(0.1)), ear) ** 2 for channel in channels], axis=0)
@@ -138,7 +149,7 @@ def _power(sound):
 def loudness(sound):
     """In dB below full scale, leaving out pauses and tails."""
     power = _power(sound)
-    return 10 * np.log10(power[power > power.max() / 10].mean())
+    return 10 * np.log10(power[power > power.max() / 20].mean())
 
 
 def _limit(sound, ceiling):
@@ -149,10 +160,10 @@ def _limit(sound, ceiling):
 
 
 def master(sound, target, ceiling):
-    """Brings the sound to a loudness under a ceiling. A sharp sound stays quieter rather than lose over 6 dB of its attack."""
-    most = 2 * ceiling / peak(sound)
+    """Brings the sound to a loudness under a ceiling, unless that would take more than 8 dB off its attack."""
+    most = gain(8) * ceiling / peak(sound)
     level, result = 1.0, sound
-    for _ in range(4):
+    for _ in range(6):
         level = min(level * gain(target - loudness(result)), most)
         result = _limit(sound * level, ceiling)
     return result

@@ -13,7 +13,10 @@ def button():
 
 @sound("frame", "play button.mp3")
 def play_button():
-    return mix((0, 1, jingle(Instrument.MARIMBA, "C5 F5 A5 C6+F5 - -", 0.08, 0.9)), (0.24, 0.4, jingle(Instrument.GLOCKENSPIEL, "F6 - -", 0.1, 0.8)))
+    return mix(
+        (0, 1, jingle(Instrument.MARIMBA, "C5 F5 A5 C6+F5 - -", 0.08, 0.9)),
+        (0.24, 0.4, jingle(Instrument.GLOCKENSPIEL, "F6 - -", 0.1, 0.8)),
+    )
 
 
 # Heard at every success, often with another effect and a line on top.
@@ -25,7 +28,9 @@ def sparkle():
 
 @sound("minigames", "pop up_2.mp3")
 def panel_pops_up():
-    return mix((0, 0.8, whistle(0.16, 330, 440, 780)), (0.13, 1, jingle(Instrument.VIBRAPHONE, "G5 C6 - - -", 0.09, 0.65)))
+    return mix(
+        (0, 0.8, whistle(0.16, 330, 440, 780)), (0.13, 1, jingle(Instrument.VIBRAPHONE, "G5 C6 - - -", 0.09, 0.65))
+    )
 
 
 def _count(note):
@@ -61,7 +66,7 @@ def balloon_pop():
 @sound("minigames", "Bow release.mp3")
 def bow_release():
     string = tone(curve(0.45, 225, 198, 196, 196, 196), (1, 0.8, 0.7, 0.4, 0.3, 0.2, 0.1)) * decay(0.45)
-    return mix((0, 0.5, click(900)), (0, 1, string), (0.03, 0.45, whoosh(0.34, 2800, 2000, 900)))
+    return mix((0, 0.5, click(900)), (0, 1, string), (0.05, 0.2, whoosh(0.34, 2800, 2000, 900)))
 
 
 @sound("minigames", "character fall on floor.mp3")
@@ -73,18 +78,24 @@ def tumble():
 @sound("minigames", "Cycle passing.mp3")
 def bicycle_bumps_past():
     bell = series(0.045, [glass(2350, 0.45) for _ in range(3)])
-    return in_room(mix((0, 1, wood(310)), (0, 0.5, whoosh(0.45, 1500, 1100, 500)), (0.06, 0.55, bell), (0.28, 0.45, bell)))
+    return in_room(
+        mix((0, 1, wood(310)), (0, 0.5, whoosh(0.45, 1500, 1100, 500)), (0.06, 0.55, bell), (0.28, 0.45, bell))
+    )
 
 
 @sound("minigames", "gun shot.mp3", softer=2)
 def cork_pop():
     cork = tone(curve(0.11, 260, 620, 760, 800), (1, 0.3)) * decay(0.11, 0.002)
-    return in_room(mix((0, 1, cork), (0, 0.4, puff(0.04, 500, 2500)), (0.02, 0.15, whoosh(0.18, 1200, 2600))))
+    return in_room(mix((0, 1, cork), (0, 0.4, puff(0.04, 500, 2500)), (0.02, 0.06, whoosh(0.18, 1200, 2600))))
 
 
 @sound("minigames", "Monster  kill (1).mp3")
 def jelly_splats():
-    return mix((0, 0.6, puff(0.16, 400, 2600)), (0, 0.5, scatter(0.2, 9, bubble, 400, 1300, fade=12)), (0.02, 1, boing(0.4, 520, 330, 220)))
+    return mix(
+        (0, 0.6, puff(0.16, 400, 2600)),
+        (0, 0.5, scatter(0.2, 9, bubble, 400, 1300, fade=12)),
+        (0.02, 1, boing(0.4, 520, 330, 220)),
+    )
 
 
 @sound("minigames", "Monster  kill (2).mp3")
@@ -110,10 +121,18 @@ def block_tap():
 
 @sound("minigames", "time collect.mp3")
 def watch_collected():
-    return mix((0, 0.5, metal(1900, 0.05)), (0.06, 0.5, metal(1500, 0.05)), (0.1, 1, jingle(Instrument.GLOCKENSPIEL, "D6 G6 - - -", 0.08, 0.6)))
+    return mix(
+        (0, 0.5, metal(1900, 0.05)),
+        (0.06, 0.5, metal(1500, 0.05)),
+        (0.1, 1, jingle(Instrument.GLOCKENSPIEL, "D6 G6 - - -", 0.08, 0.6)),
+    )
 
 
 @sound("minigames", "when match slides aways.mp3")
 def blocks_vanish():
     pops = series(0.05, [bubble(pitch) for pitch in (440, 523, 698, 880)])
-    return mix((0, 0.7, pops), (0.04, 1, jingle(Instrument.HARP, "C5 D5 F5 G5 A5 C6 D6 - -", 0.04, 0.8)), (0, 0.25, whoosh(0.45, 700, 3200)))
+    return mix(
+        (0, 0.7, pops),
+        (0.04, 1, jingle(Instrument.HARP, "C5 D5 F5 G5 A5 C6 D6 - -", 0.04, 0.8)),
+        (0, 0.12, whoosh(0.45, 700, 3200)),
+    )

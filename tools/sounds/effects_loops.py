@@ -1,7 +1,22 @@
 """Work that goes on while a finger moves, and two backgrounds. Each is audible at once, since a stroke may be brief."""
 
 from dsp import band, curve, in_room, mix, noise, pulses, resonate, swell, unit, wave, wrap
-from materials import bubble, click, creak, link, puff, rub, running_motor, scatter, series, squeak, stone, thud, whoosh, wood
+from materials import (
+    bubble,
+    click,
+    creak,
+    link,
+    puff,
+    rub,
+    running_motor,
+    scatter,
+    series,
+    squeak,
+    stone,
+    thud,
+    whoosh,
+    wood,
+)
 from recipe import LOOP, sound
 
 
@@ -21,7 +36,9 @@ def chain_rolls():
 
 @sound("room1", "chair repair.mp3", LOOP)
 def chair_leg_creaks():
-    turns = [creak(0.42, rates, (430, 820, 1450)) for rates in ((45, 110, 70), (60, 150, 120), (50, 90, 140), (80, 130, 55))]
+    turns = [
+        creak(0.42, rates, (430, 820, 1450)) for rates in ((45, 110, 70), (60, 150, 120), (50, 90, 140), (80, 130, 55))
+    ]
     return _loop(1.8, (0, 1, series(0.45, turns)))
 
 
@@ -39,12 +56,15 @@ def paint_stirred():
 def _saw_stroke(teeth, body):
     seconds = 0.27
     bites = resonate(pulses(curve(seconds, teeth / 2, teeth, teeth, teeth / 2)), body, 5)
-    return unit(band(bites + 0.5 * noise(seconds, 900, 4500), 250, 5000) * swell(seconds, 0.8))
+    return unit(band(bites + 0.18 * noise(seconds, 900, 4500), 250, 5000) * swell(seconds, 0.8))
 
 
 @sound("room1", "wood cut down.mp3", LOOP)
 def saw():
-    strokes = [mix((0, 1, _saw_stroke(teeth, (520, 1250, 2300))), (0.3, 0.65, _saw_stroke(teeth * 1.3, (680, 1700, 3000)))) for teeth in (120, 132, 114)]
+    strokes = [
+        mix((0, 1, _saw_stroke(teeth, (520, 1250, 2300))), (0.3, 0.65, _saw_stroke(teeth * 1.3, (680, 1700, 3000))))
+        for teeth in (85, 94, 80)
+    ]
     return _loop(1.8, (0, 1, series(0.6, strokes)))
 
 
@@ -56,7 +76,10 @@ def wide_brush():
 
 @sound("room3", "cement drop.mp3", LOOP)
 def trowel():
-    smears = [mix((0, 0.7, puff(0.14, 250, 1500)), (0, 0.5, bubble(pitch, 0.1)), (0.06, 1, rub(0.55, 600, 3400, grain=0.8))) for pitch in (210, 250, 190)]
+    smears = [
+        mix((0, 0.7, puff(0.14, 250, 1500)), (0, 0.5, bubble(pitch, 0.1)), (0.06, 1, rub(0.55, 600, 3400, grain=0.8)))
+        for pitch in (210, 250, 190)
+    ]
     return _loop(1.8, (0.01, 1, series(0.6, smears)), (0.01, 0.2, scatter(1.8, 50, click, 1500, 3500)))
 
 
@@ -82,7 +105,9 @@ def drill():
 @sound("room4", "heavy drill.mp3", LOOP)
 def hammer_drill():
     blows = series(1 / 14, [mix((0, 1, stone(480 + 40 * (blow % 3))), (0, 0.7, thud(140, 0.08))) for blow in range(28)])
-    return _loop(2, (0.01, 1, blows), (0, 0.25, running_motor(2, 84, (350, 900))), (0.01, 0.2, scatter(2, 36, click, 1400, 3200)))
+    return _loop(
+        2, (0.01, 1, blows), (0, 0.25, running_motor(2, 84, (350, 900))), (0.01, 0.2, scatter(2, 36, click, 1400, 3200))
+    )
 
 
 @sound("room4", "glass wipe.mp3", LOOP, softer=1)
@@ -95,7 +120,10 @@ def glass_squeaks():
 @sound("room4", "screw fit.mp3", LOOP)
 def screwdriver():
     turns = [
-        mix((0, 1, creak(0.4, (rate, rate * 1.9, rate * 1.6), (950, 1700, 2700))), (0.44, 0.8, series(0.045, [click(2100) for _ in range(4)])))
+        mix(
+            (0, 1, creak(0.4, (rate, rate * 1.9, rate * 1.6), (950, 1700, 2700))),
+            (0.44, 0.8, series(0.045, [click(2100) for _ in range(4)])),
+        )
         for rate in (150, 175)
     ]
     return _loop(1.4, (0, 1, series(0.7, turns)))
@@ -112,4 +140,10 @@ def floor_polisher():
 def conveyor_belt():
     slats = series(0.2375, [wood(pitch, 0.1) for pitch in (300, 410, 350, 410) * 4])
     hum = running_motor(3.8, 90, (200, 420), waver=0.006)
-    return _loop(3.8, (0.01, 1, slats), (0, 0.16, hum), (0, 0.2, noise(3.8, 120, 700)), (0.01, 0.15, scatter(3.8, 44, click, 900, 2000)))
+    return _loop(
+        3.8,
+        (0.01, 1, slats),
+        (0, 0.16, hum),
+        (0, 0.2, noise(3.8, 120, 700)),
+        (0.01, 0.15, scatter(3.8, 44, click, 900, 2000)),
+    )

@@ -7,16 +7,23 @@ from dsp import band, curve, decay, mix, noise, pulses, random, resonate, swell,
 
 def _struck(pitch, seconds, modes, contact):
     """A body's modes, each (pitch ratio, level, share of the ringing time), and the noise of the blow itself."""
-    ring = [(0, level, wave(seconds * share, pitch * ratio) * decay(seconds * share, 0.0004)) for ratio, level, share in modes]
+    ring = [
+        (0, level, wave(seconds * share, pitch * ratio) * decay(seconds * share, 0.0004))
+        for ratio, level, share in modes
+    ]
     return unit(mix(*ring, (0, contact, puff(0.03, pitch, min(pitch * 9, 9000)))))
 
 
 def wood(pitch, seconds=0.14):
-    return _struck(pitch, seconds, [(1, 1, 1), (1.58, 0.6, 0.7), (2.71, 0.6, 0.5), (4.1, 0.35, 0.35), (5.9, 0.2, 0.2)], 1.2)
+    return _struck(
+        pitch, seconds, [(1, 1, 1), (1.58, 0.6, 0.7), (2.71, 0.6, 0.5), (4.1, 0.35, 0.35), (5.9, 0.2, 0.2)], 1.2
+    )
 
 
 def metal(pitch, seconds=0.4):
-    return _struck(pitch, seconds, [(1, 1, 1), (1.007, 0.5, 0.9), (1.51, 0.4, 0.6), (2.76, 0.55, 0.6), (5.4, 0.2, 0.3)], 0.7)
+    return _struck(
+        pitch, seconds, [(1, 1, 1), (1.007, 0.5, 0.9), (1.51, 0.4, 0.6), (2.76, 0.55, 0.6), (5.4, 0.2, 0.3)], 0.7
+    )
 
 
 def glass(pitch, seconds=0.35):
@@ -42,12 +49,16 @@ def thud(pitch, seconds=0.22):
 
 def bubble(pitch, seconds=0.09):
     """A bubble rings higher as it nears the surface."""
-    return unit(tone(pitch * curve(seconds, 1, 1.35, 2.1)) * decay(seconds, 0.003))
+    return unit(tone(pitch * curve(seconds, 0.9, 1.5, 2.2)) * decay(seconds, 0.003))
 
 
 def boing(seconds, *pitches, wobble=18):
     shake = 1 + 0.13 * wave(seconds, wobble)
-    return unit(tone(curve(seconds, *pitches) * shake, (1, 0.45, 0.25, 0.1)) * decay(seconds, 0.005) ** 0.55 * curve(seconds, 1, 1, 1, 0))
+    return unit(
+        tone(curve(seconds, *pitches) * shake, (1, 0.45, 0.25, 0.1))
+        * decay(seconds, 0.005) ** 0.55
+        * curve(seconds, 1, 1, 1, 0)
+    )
 
 
 def whistle(seconds, *pitches):
@@ -83,7 +94,9 @@ def scatter(seconds, count, make, low, high, fade=0.0):
         moments **= 1.6
     levels = random.uniform(0.35, 1, count) * 10 ** (-fade * moments / 20)
     pitches = low * (high / low) ** random.uniform(size=count)
-    return unit(mix(*((moment * seconds, level, make(pitch)) for moment, level, pitch in zip(moments, levels, pitches))))
+    return unit(
+        mix(*((moment * seconds, level, make(pitch)) for moment, level, pitch in zip(moments, levels, pitches)))
+    )
 
 
 def series(interval, sounds):

@@ -101,7 +101,18 @@ def perform(parts, step, swing=0.0):
     with tempfile.TemporaryDirectory() as folder:
         score, take = Path(folder, "score.mid"), Path(folder, "take.raw")
         score.write_bytes(_midi_file(events))
-        options = ("-ni", "--chorus=0", "-o", "synth.dynamic-sample-loading=1", "-r", dsp.RATE, "-T", "raw", "-O", "float")
+        options = (
+            "-ni",
+            "--chorus=0",
+            "-o",
+            "synth.dynamic-sample-loading=1",
+            "-r",
+            dsp.RATE,
+            "-T",
+            "raw",
+            "-O",
+            "float",
+        )
         audiofile.run("fluidsynth", *options, "-F", take, SOUND_FONT, score)
         return np.fromfile(take, np.float32).reshape(-1, 2).astype(float)
 

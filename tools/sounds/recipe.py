@@ -39,8 +39,7 @@ class Recipe:
     def make(self):
         dsp.random.seed(zlib.crc32(self.path.name.encode()))
         sound = self.render()
-        if not self.kind.loops:
-            sound = dsp.trim(sound)
+        sound = dsp.join_softly(sound) if self.kind.loops else dsp.trim(sound)
         audiofile.write(self.path, dsp.master(sound, self.kind.loudness - self.softer, self.kind.ceiling))
 
 
