@@ -1,6 +1,6 @@
 """Signal building blocks. A signal is a NumPy array at RATE, full scale 1; times are in seconds, pitches in Hz.
 
-Noise and the fixed filters work in the frequency domain, so what they make joins its own start: loops need no cross-fade.
+Noise and the fixed filters work in the frequency domain, so what they make loops without a cross-fade.
 """
 
 import numpy as np
@@ -113,7 +113,7 @@ def wrap(seconds, sound):
 
 
 def join_softly(loop):
-    """Turns a loop to begin at its calmest moment near the start. An encoder blurs a file's ends, least where they are quiet."""
+    """Turns a loop to begin at a calm moment: an encoder blurs a file's ends, least where they are quiet."""
     height = ndimage.uniform_filter1d(np.abs(loop.reshape(len(loop), -1)).max(axis=1), samples(0.0005), mode="wrap")
     nearby = np.arange(-samples(0.05), 0)
     return np.roll(loop, -nearby[height[nearby].argmin()], axis=0)

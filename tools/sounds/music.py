@@ -57,12 +57,12 @@ def title_march():
     beat = "kick shaker tambourine shaker " * 15 + "kick tick tock tock "
     parts = [
         Part(Instrument.MARIMBA, question + answer + TACET + answer, velocity=108, pan=56),
-        Part(Instrument.GLOCKENSPIEL, TACET + answer + TACET + answer, velocity=62, pan=84),
-        Part(Instrument.FLUTE, TACET * 2 + middle + TACET, velocity=80, pan=60),
+        Part(Instrument.GLOCKENSPIEL, TACET + answer + TACET + answer, velocity=72, pan=84),
+        Part(Instrument.FLUTE, TACET * 2 + middle + TACET, velocity=84, pan=60),
         Part(Instrument.CLARINET, TACET * 3 + below, velocity=60, pan=40),
-        Part(Instrument.GUITAR, accompany(harmony, ". . {chord} ."), velocity=76, pan=88),
+        Part(Instrument.GUITAR, accompany(harmony, ". . {chord} ."), velocity=66, pan=88),
         Part(Instrument.BASS, accompany(harmony, "{bass} - . ."), velocity=88),
-        Part(Instrument.DRUM_KIT, beat * 4, velocity=54),
+        Part(Instrument.DRUM_KIT, beat * 4, velocity=62),
     ]
     return tune(parts, beats_a_minute=126, swing=0.08)
 
@@ -87,12 +87,12 @@ def house_stroll():
         Bb | F  | Gm C7 | F  | Bb | Am Dm | G7    | C7 |
         F  | Dm | Gm    | C7 | F  | Bb    | Gm C7 | F"""
     parts = [
-        Part(Instrument.VIBRAPHONE, question + answer + TACET * 2, velocity=92, pan=56),
+        Part(Instrument.VIBRAPHONE, question + answer + TACET * 2, velocity=120, pan=56),
         Part(Instrument.CLARINET, TACET * 2 + middle + TACET, velocity=66, pan=60, transpose=-12),
-        Part(Instrument.MARIMBA, TACET * 3 + answer, velocity=100, pan=56),
-        Part(Instrument.CELESTA, (TACET + echoes) * 2, velocity=68, pan=88),
-        Part(Instrument.PIZZICATO, accompany(harmony, ". . {chord} ."), velocity=58, pan=42),
+        Part(Instrument.MARIMBA, TACET * 3 + answer, velocity=90, pan=56),
+        Part(Instrument.CELESTA, (TACET + echoes) * 2, velocity=64, pan=88),
+        Part(Instrument.PIZZICATO, accompany(harmony, ". . {chord} ."), velocity=48, pan=42),
         Part(Instrument.BASS, accompany(harmony, "{bass} - - ."), velocity=80),
-        Part(Instrument.DRUM_KIT, "shaker . shaker shaker " * 64, velocity=46),
+        Part(Instrument.DRUM_KIT, "shaker . shaker shaker " * 64, velocity=56),
     ]
     return tune(parts, beats_a_minute=105, swing=0.28)

@@ -78,13 +78,18 @@ def _events(part, channel, time_of):
         yield time_of(end) - 0.02, bytes([0x80 | channel, note + part.transpose, 0])
 
 
+def _variable_length(number):
+    leading = [0x80 | (number >> shift) & 0x7F for shift in (21, 14, 7) if number >> shift]
+    return bytes([*leading, number & 0x7F])
+
+
 def _midi_file(events):
     """One track at 1000 ticks a second (500 to the beat at MIDI's default tempo)."""
     track, now = b"", 0
     for seconds, message in sorted(events, key=lambda event: event[0]):
         wait = round(seconds * 1000) - now
         now += wait
-        track += bytes([0x80 | wait >> 7, wait & 0x7F] if wait > 0x7F else [wait]) + message
+        track += _variable_length(wait) + message
     return struct.pack(">4sIHHH4sI", b"MThd", 6, 0, 1, 500, b"MTrk", len(track)) + track
 
 

@@ -59,9 +59,7 @@ def _headroom_faults(sounds):
         played = [sound * kind.volume for recipe, sound in sounds.items() if recipe.kind is kind]
         levels = [dsp.loudness(sound) for sound in played]
         peaks[kind] = max(map(dsp.peak, played))
-        print(
-            f"{kind.name}: {len(played)} files, {min(levels):.1f} to {max(levels):.1f} dB as played, peak {peaks[kind]:.2f}"
-        )
+        print(f"{kind.name}: {min(levels):.1f} to {max(levels):.1f} dB as played, peak {peaks[kind]:.2f}")
     together = peaks[VOICE] + max(peaks[EFFECT], peaks[LOOP]) + peaks[MUSIC]
     if together >= 1:
         yield f"a line, an effect and the music can clip together: {together:.2f}"

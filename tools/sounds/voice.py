@@ -1,4 +1,4 @@
-"""The spoken lines of voice.tsv. Festival works out the phones and stresses, the HTS engine speaks them, Praat adds cheer.
+"""The spoken lines of voice.tsv. Festival works out the phones, the HTS engine speaks them, Praat adds cheer.
 
 The engine is run apart because Festival's built-in copy cannot change the pitch or draw out a single vowel.
 """
