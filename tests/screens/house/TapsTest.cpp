@@ -1,0 +1,78 @@
+#include "Classes/screens/house/House.h"
+#include "tests/support/HouseVisit.h"
+
+#include <algorithm>
+
+namespace wobbly {
+namespace {
+
+std::vector<Task> openTasks() {
+    std::vector<Task> open;
+    for (std::size_t slot = 0; slot < game.Level_no.size(); ++slot) {
+        if (game.Level_no[slot] != 0)
+            open.push_back(static_cast<Task>(slot));
+    }
+    return open;
+}
+
+TEST(House, EverySparklingObjectAndItsSparkleOpenItsOwnTask) {
+    const struct {
+        Task task;
+        std::string_view scene;
+        std::vector<GridPoint> alsoAt;
+    } cases[] = {
+        {Task::chair, "View4"},
+        {Task::cupboard, "phase_7"},
+        {Task::stairAndBed, "View2"},
+        {Task::bath, "View9"},
+        {Task::door, "View12", {{121, 457}}},
+        {Task::lamp, "phase14", {{223, 311}}},
+        {Task::pot, "phase16", {{935, 306}}},
+        {Task::brickWall, "phase15", {{655, 651}}},
+        {Task::picture, "phase_18", {{320, 624}}},
+        {Task::aquarium, "phase_20_main", {{150, 311}}},
+        {Task::floor, "phase_21_main", {{677, 141}}},
+        {Task::toolKit, "phase_24", {{220, 306}}},
+        // The four heads, and the floor at a container's corner.
+        {Task::machines, "phase_25", {{490, 410}, {720, 370}, {850, 300}, {930, 365}, {600, 60}}},
+    };
+    for (auto [task, scene, points] : cases) {
+        points.push_back(brokenObject(task));
+        for (GridPoint point : points) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", scene, point.x, point.y));
+            Player play({.fps = 30});
+            buyAllRooms();
+            enterHouse(play);
+            swipeTo(play, roomOf(task));
+            play.tap(point);
+            EXPECT_THAT(openTasks(), ElementsAre(task));
+            EXPECT_EQ(game.Running_view, Screen::task);
+            EXPECT_THAT(play.heard(), Contains("Other Button.mp3"));
+            // Some tasks are not built yet.
+            EXPECT_THAT(play.scene(), testing::AnyOf(scene, "LevelScreen"));
+        }
+    }
+}
+
+TEST(House, ATapThatIsEarlyAstrayOrOnSomethingMendedOpensNothing) {
+    Player play;
+    buyAllRooms();
+    enterHouse(play);
+    play.drag({736, 346}, {748, 346});
+    game.View2_Done = Progress::finished;
+    play.tap({736, 400});
+    EXPECT_THAT(openTasks(), IsEmpty());
+
+    play.drag({620, 40}, {420, 40});
+    play.wait(3.4);
+    play.tap(brokenObject(Task::door));
+    EXPECT_THAT(openTasks(), IsEmpty());
+
+    // The door's box reaches over the bedroom's right edge.
+    swipeTo(play, Room::bedroom);
+    play.tap({1016, 460});
+    EXPECT_THAT(openTasks(), IsEmpty());
+}
+
+} // namespace
+} // namespace wobbly
