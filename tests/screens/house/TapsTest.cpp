@@ -34,7 +34,7 @@ TEST(House, EverySparklingObjectAndItsSparkleOpenItsOwnTask) {
         {Task::floor, "phase_21_main", {{677, 141}}},
         {Task::toolKit, "phase_24", {{220, 306}}},
         // The four heads, and the floor at a container's corner.
-        {Task::machines, "phase_25", {{490, 410}, {720, 370}, {850, 300}, {930, 365}, {600, 60}}},
+        {Task::machines, "phase_25", {{485, 368}, {720, 345}, {850, 300}, {930, 365}, {600, 60}}},
     };
     for (auto [task, scene, points] : cases) {
         points.push_back(brokenObject(task));
