@@ -128,7 +128,7 @@ TEST_F(Mending, APaintingThatCannotBeLoadedLeavesBareWood) {
     EXPECT_EQ(game.View7_Done, Progress::celebrated);
     EXPECT_EQ(game.View12_Done, Progress::celebrated);
 
-    const auto isWood = [](Color color) { return color.r > 220 && color.r > color.g && color.g > color.b + 30; };
+    const auto isWood = [](Color color) { return color.r > 230 && color.g > 190 && color.r > color.b + 20; };
     EXPECT_FALSE(play.sees("View1_cupboard03.png"));
     EXPECT_PRED1(isWood, play.pixel({300, 490}));
     play.shot("room1-unpainted");
