@@ -1,7 +1,7 @@
 #include "Classes/screens/house/House.h"
 
+#include "Classes/screens/CustomInApp.h"
 #include "Classes/screens/house/RoomEffects.h"
-#include "engine/core/Store.h"
 
 #include <fmt/core.h>
 
@@ -40,10 +40,10 @@ struct Lock {
     bool (*bought)();
 };
 constexpr Lock lockTable[] = {
-    {Room::bathroom, 13, [] { return store().getBool("ToolInApp1"); }},
-    {Room::lampRoom, 55, [] { return store().getBool("ToolInApp2"); }},
-    {Room::aquariumRoom, 55, [] { return store().getBool("ToolInApp3"); }},
-    {Room::workshop, 55, [] { return store().getBool("ToolInApp4"); }},
+    {Room::bathroom, 13, CustomInApp::checkInApp1},
+    {Room::lampRoom, 55, CustomInApp::checkInApp2},
+    {Room::aquariumRoom, 55, CustomInApp::checkInApp3},
+    {Room::workshop, 55, CustomInApp::checkInApp4},
 };
 
 Sprite* addBackdrop(Node& room, std::string_view picture) {

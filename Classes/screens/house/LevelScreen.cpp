@@ -1,11 +1,13 @@
 #include "Classes/screens/house/LevelScreen.h"
 
 #include "Classes/frame/LabelCoins.h"
-#include "Classes/frame/Popup.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/screens/MiniGameBadge.h"
+#include "Classes/screens/MiniGame_LevelScreen.h"
 #include "Classes/screens/house/Celebrations.h"
 #include "Classes/screens/house/Intros.h"
 #include "Classes/screens/house/RoomEffects.h"
+#include "Classes/screens/shop/ShopScreenTools.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 
@@ -15,6 +17,7 @@ namespace wobbly {
 namespace {
 
 constexpr int buttonZ = 10;
+constexpr int shopZ = 10001;
 constexpr Vec2 buttonScale{meanScale, 1.2f * gridScale.y};
 
 Action wobble(float degrees, Vec2 skew) {
@@ -52,6 +55,7 @@ void LevelScreen::addButtons() {
     home_button = addProp(*this, {"setting_home.png", {950, 700}, buttonZ, buttonScale});
     minigames_button = addProp(*this, {"setting_mini-games.png", {750, 700}, buttonZ, buttonScale});
     minigames_button->run(repeatForever(sequence(wobble(5, {10, -5}), wobble(-5, {-10, 5}))));
+    MiniGameBadge::addTo(*minigames_button);
     language_button = addProp(*this, {"setting_multy.png", {850, 700}, buttonZ, buttonScale});
 }
 
@@ -127,13 +131,16 @@ void LevelScreen::openTask(const Hotspot& hotspot) {
 
 void LevelScreen::openMiniGames() {
     playClick();
+    game.minigame1 = MiniGame_LevelScreen::popUpOver(*this, {window.height, window.width});
 }
 
 void LevelScreen::openLanguages() {
     playClick();
 }
 
-void LevelScreen::openShop() {}
+void LevelScreen::openShop() {
+    game.Shopscreen2 = add(ShopScreenTools::create(), shopZ);
+}
 
 void LevelScreen::leave() {
     setTouchEnabled(false);

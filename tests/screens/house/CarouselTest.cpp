@@ -11,8 +11,8 @@ constexpr GridPoint onTheRight{620, 40};
 
 /// The room that fills the window exactly, if one does.
 std::optional<Room> roomInWindow(const Player& play) {
-    constexpr PerRoom<std::string_view> backdrops{
-        {"View1_bg.png", "View8_bg-ipad.png", "phase13_bg-abnormal.png", "view_17_bg-ipad.png", "view_23_bg-ipad-01.png"}};
+    constexpr PerRoom<std::string_view> backdrops{{"View1_bg.png", "View8_bg-ipad.png", "phase13_bg-abnormal.png",
+                                                   "view_17_bg-ipad.png", "view_23_bg-ipad-01.png"}};
     for (Room room : allRooms) {
         for (const Rect& box : play.where(backdrops[room])) {
             if (std::abs(box.left) < 0.001f)
