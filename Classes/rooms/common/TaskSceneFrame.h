@@ -32,6 +32,11 @@ class TaskSceneFrame : public Layer {
 public:
     /// Switches touches off, and on again after a while.
     void lockTouches(double seconds);
+    void Touch_Enable() { setTouchEnabled(true); }
+
+    /// Has a sentence spoken after a delay, in place of one that is still waiting.
+    void cue(Sentence sentence, double delay) { voice_->cue(sentence, delay); }
+    void cancelCue() { voice_->cancel(); }
 
 protected:
     explicit TaskSceneFrame(const TaskSetup& setup) : setup_(setup) {}
@@ -51,11 +56,6 @@ protected:
     MenuItem& backButton() const { return *backButton_; }
     /// The character's eyes follow the finger from now on.
     void watchFinger(Characters& character) { watchers_.push_back(&character); }
-
-    /// Has a sentence spoken after a delay, in place of one that is still waiting.
-    void cue(Sentence sentence, double delay) { voice_->cue(sentence, delay); }
-    void cancelCue() { voice_->cancel(); }
-    void Touch_Enable() { setTouchEnabled(true); }
 
     /// Tells the house that the task is done.
     void finishTask() const { game.progress(setup_.task) = Progress::finished; }
