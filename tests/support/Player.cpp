@@ -6,18 +6,6 @@
 
 #include <algorithm>
 
-namespace engine {
-
-void PrintTo(Vec2 point, std::ostream* out) {
-    *out << fmt::format("({}, {})", point.x, point.y);
-}
-
-void PrintTo(Color color, std::ostream* out) {
-    *out << fmt::format("rgba({}, {}, {}, {})", color.r, color.g, color.b, color.a);
-}
-
-} // namespace engine
-
 namespace wobbly {
 namespace {
 
@@ -127,10 +115,6 @@ Color colorAt(const Image& screen, GridPoint point) {
     const int column = static_cast<int>(point.x / wholeGrid.width() * screen.width);
     const int row = static_cast<int>((1 - point.y / wholeGrid.height()) * screen.height);
     return screen.at(std::clamp(column, 0, screen.width - 1), std::clamp(row, 0, screen.height - 1));
-}
-
-bool similar(Color a, Color b, int tolerance) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= tolerance;
 }
 
 } // namespace wobbly

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "Classes/frame/GlobalGameState.h"
+#include "tests/support/Values.h"
 #include "tools/rehearse/Rehearsal.h"
 
 #include <gmock/gmock.h>
-
-#include <ostream>
-
-namespace engine {
-void PrintTo(Vec2 point, std::ostream* out);
-void PrintTo(Color color, std::ostream* out);
-} // namespace engine
 
 namespace wobbly {
 
@@ -67,8 +61,6 @@ private:
 
 /// The pixel at a grid point of a picture of the whole window.
 Color colorAt(const Image& screen, GridPoint point);
-/// Whether no channel differs by more than `tolerance`.
-bool similar(Color a, Color b, int tolerance = 12);
 
 /// For `INSTANTIATE_TEST_SUITE_P`: a playthrough must hold at both.
 inline auto frameRates() {

@@ -1,0 +1,200 @@
+#include "engine/core/Notifications.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/ScrollView.h"
+#include "tests/engine/Stage.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public Stage {
+protected:
+    Drawing() {
+        // Clear but for its upper-left quarter.
+        Image corner(20, 20);
+        for (int i = 0; i < 100; ++i)
+            corner.at(i % 10, i / 10) = colors::red;
+        writePicture("corner.png", corner);
+    }
+
+    static RenderTexture& addCanvas() {
+        RenderTexture* canvas = root().add(make<RenderTexture>(window));
+        canvas->setPosition(window.centre());
+        return *canvas;
+    }
+    static Ptr<Sprite> brush(std::string_view picture, Vec2 position, Blend blend = blends::normal) {
+        auto sprite = make<Sprite>(picture);
+        sprite->setPosition(position);
+        sprite->setBlend(blend);
+        return sprite;
+    }
+    static Color at(const Image& readBack, int x, int y) { return readBack.at(x, readBack.height - 1 - y); }
+};
+
+TEST_F(Drawing, PicturesAreUprightAndFlipInsideTheirBox) {
+    Sprite* sprite = addSprite("corner.png", {50, 40});
+    EXPECT_EQ(pixel({45, 45}), colors::red);
+    EXPECT_EQ(pixel({45, 35}), colors::black);
+
+    sprite->setFlippedX(true);
+    EXPECT_EQ(pixel({45, 45}), colors::black);
+    EXPECT_EQ(pixel({55, 45}), colors::red);
+}
+
+TEST_F(Drawing, EachBlendMixesPremultipliedColours) {
+    writePicture("glass.png", {20, 20, {128, 0, 0, 128}});
+    root().add(make<ColorLayer>(Color{100, 100, 100}));
+    Sprite* glass = addSprite("glass.png", {50, 40});
+    const std::pair<Blend, Color> cases[] = {
+        {blends::normal, {178, 50, 50}}, {blends::additive, {228, 100, 100}}, {blends::light, {150, 100, 100}},
+        {blends::replace, {128, 0, 0}},  {blends::erase, {50, 50, 50}},       {blends::wipe, colors::black},
+    };
+    for (const auto& [blend, expected] : cases) {
+        glass->setBlend(blend);
+        EXPECT_THAT(pixel({50, 40}), Looks(expected));
+    }
+
+    glass->setBlend(blends::normal);
+    glass->setOpacity(128);
+    EXPECT_THAT(pixel({50, 40}), Looks(Color{139, 75, 75}));
+}
+
+TEST_F(Drawing, AnEnlargedPictureHasNoDarkFringe) {
+    root().add(make<ColorLayer>(colors::red));
+    addSprite("corner.png", {50, 40})->setScale(3.3f);
+    EXPECT_THAT(screen().pixels, testing::Each(Looks(colors::red)));
+}
+
+TEST_F(Drawing, AProgressBarIsUncoveredFromTheLeftWithoutBeingSqueezed) {
+    ProgressBar* bar = root().add(make<ProgressBar>("corner.png"));
+    bar->setPosition({50, 40});
+    bar->setPercentage(30);
+    EXPECT_EQ(pixel({45, 45}), colors::red);
+    EXPECT_EQ(pixel({47, 45}), colors::black);
+}
+
+TEST_F(Drawing, ARenderTextureKeepsItsStampsUprightAndReadsBackOnePixelAPoint) {
+    RenderTexture& canvas = addCanvas();
+    const auto stamp = brush("corner.png", {20, 60});
+    canvas.stamp(*stamp);
+    stamp->setPosition({80, 20});
+    canvas.stamp(*stamp);
+
+    EXPECT_EQ(pixel({15, 65}), colors::red);
+    EXPECT_EQ(pixel({75, 25}), colors::red);
+    EXPECT_EQ(pixel({15, 55}), colors::black);
+
+    const Image picture = canvas.readBack();
+    ASSERT_EQ(Vec2(picture.width, picture.height), window.extent());
+    EXPECT_EQ(at(picture, 15, 65), colors::red);
+    EXPECT_EQ(at(picture, 15, 55), colors::transparent);
+
+    canvas.stamp(*stamp);
+    canvas.clear();
+    EXPECT_EQ(pixel({75, 25}), colors::black);
+}
+
+TEST_F(Drawing, ARenderTextureIsAsDenseAsTheScreen) {
+    Image stripes(40, 40, colors::white);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2)
+        stripes.pixels[i] = colors::blue;
+    writePicture("stripes.png", stripes);
+    const auto stamp = brush("stripes.png", {50, 40});
+    stamp->setScale(1.0f / density);
+    addCanvas().stamp(*stamp);
+
+    EXPECT_THAT(pixel({50, 40}), Looks(colors::blue));
+    EXPECT_THAT(pixel({50.5, 40}), Looks(colors::white));
+}
+
+TEST_F(Drawing, AnAlphaOnlyStampCutsAHoleAndLeavesTheColours) {
+    root().add(make<ColorLayer>(colors::green));
+    RenderTexture& mask = addCanvas();
+    mask.setBlend(blends::straightAlpha);
+    mask.clear(colors::blue);
+    mask.stamp(*brush("corner.png", {50, 40}, blends::erase), Channels::alphaOnly);
+    addSprite("red.png", {10, 10});
+
+    EXPECT_EQ(at(mask.readBack(), 45, 45), (Color{0, 0, 255, 0}));
+    EXPECT_EQ(pixel({45, 45}), colors::green);
+    EXPECT_EQ(pixel({55, 45}), colors::blue);
+    EXPECT_EQ(pixel({10, 10}), colors::red);
+}
+
+TEST_F(Drawing, ASnapshotOfACanvasIsSavedWithItsAlphaAndLoadsByItsPath) {
+    const auto stamp = brush("red.png", {20, 60});
+    stamp->setOpacity(128);
+    const auto paint = make<RenderTexture>(window);
+    paint->setPosition(window.centre());
+    paint->stamp(*stamp);
+    const auto photo = make<RenderTexture>(window);
+    photo->stamp(*paint);
+    const std::string path = simulated.writableDirectory() + "/photo.png";
+    ASSERT_TRUE(photo->readBack().savePng(path));
+
+    root().add(make<ColorLayer>(colors::blue));
+    addSprite(path, window.centre());
+    EXPECT_THAT(pixel({20, 60}), Looks(Color{128, 0, 127}));
+    EXPECT_EQ(pixel({20, 20}), colors::blue);
+}
+
+TEST_F(Drawing, AScrollViewClipsItsContentAndNothingElseOnScreenAndInATexture) {
+    ScrollView* view = root().add(make<ScrollView>(Size{30, 20}, 100));
+    view->setPosition({10, 50});
+    addSprite("red.png", {}, 0, view->content())->setScale(20);
+    addSprite("blue.png", {80, 20});
+    const auto expectClipped = [] {
+        for (const Vec2 inside : {Vec2{10, 50.5}, {39.5, 70}})
+            EXPECT_EQ(pixel(inside), colors::red);
+        for (const Vec2 outside : {Vec2{9.5, 60}, {40, 60}, {20, 50}, {20, 70.5}})
+            EXPECT_EQ(pixel(outside), colors::black);
+        EXPECT_EQ(pixel({80, 20}), colors::blue);
+    };
+    expectClipped();
+
+    addCanvas().stamp(*view);
+    view->removeFromParent();
+    expectClipped();
+}
+
+TEST_F(Drawing, WhatIsOffScreenIsNotEvenDecoded) {
+    int decoded = 0;
+    Sprite* sprite = root().add(make<Sprite>(std::make_shared<Texture>("", Size{20, 20}, [&] {
+        ++decoded;
+        return Image(1, 1, colors::red);
+    })));
+    for (const Vec2 away : {Vec2{-10, 40}, {50, 90}, {1e11, 1e11}}) {
+        sprite->setPosition(away);
+        screen();
+    }
+    EXPECT_EQ(decoded, 0);
+
+    sprite->setPosition({-9, 40});
+    EXPECT_EQ(pixel({0, 40}), colors::red);
+    screen();
+    EXPECT_EQ(decoded, 1);
+}
+
+TEST_F(Drawing, PicturesTextAndPaintComeBackAfterALostContext) {
+    root().add(make<ColorLayer>(colors::white));
+    RenderTexture& canvas = addCanvas();
+    canvas.clear(colors::green);
+    addSprite("corner.png", {20, 20});
+    root().add(make<Label>("Hi", "Quicksand", 20))->setPosition({70, 20});
+    const auto subscription = notifications().observe(comeToForegroundEvent, note("restored"));
+
+    for (const int x : {20, 50}) {
+        canvas.stamp(*brush("blue.png", {x, 60}));
+        const Image before = screen();
+        loseContext();
+        EXPECT_TRUE(screen().pixels == before.pixels);
+        EXPECT_THAT(traced(), ElementsAre("restored"));
+    }
+
+    canvas.stamp(*brush("red.png", {80, 60}, blends::erase));
+    EXPECT_EQ(pixel({80, 60}), colors::white);
+}
+
+} // namespace
+} // namespace engine

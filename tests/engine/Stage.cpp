@@ -1,0 +1,99 @@
+#include "tests/engine/Stage.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+Stage::Stage() {
+    writePicture("red.png", {20, 20, colors::red});
+    writePicture("green.png", {20, 20, colors::green});
+    writePicture("blue.png", {20, 20, colors::blue});
+    writePicture("white.png", {20, 20, colors::white});
+    setLogSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+
+    context.emplace(window.width * density, window.height * density);
+    engine.emplace(simulated, Size{window.width * density, window.height * density});
+    renderer().setWindowSize(window);
+    director().runWithScene(emptyScene());
+}
+
+Stage::~Stage() {
+    engine.reset();
+    setLogSink({});
+    EXPECT_THAT(log_, IsEmpty());
+}
+
+std::string Stage::resource(std::string_view name) const {
+    return fmt::format("{}/{}", resources.path(), name);
+}
+
+void Stage::writeFile(std::string_view name, std::string_view bytes) const {
+    ASSERT_TRUE(replaceFile(resource(name), bytes));
+}
+
+void Stage::writePicture(std::string_view name, const Image& image) const {
+    ASSERT_TRUE(image.savePng(resource(name)));
+}
+
+Sprite* Stage::addSprite(std::string_view picture, Vec2 position, int zOrder, Node& parent) {
+    Sprite* sprite = parent.add(make<Sprite>(picture), zOrder);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+void Stage::frames(int count) {
+    for (; count > 0; --count)
+        director().step(tick);
+}
+
+void Stage::tap(Vec2 point) {
+    input().touchDown(0, point);
+    frames();
+    input().touchUp(0, point);
+    frames();
+}
+
+Image Stage::screen() {
+    director().draw();
+    return renderer().read(nullptr);
+}
+
+Color Stage::pixel(Vec2 point) {
+    return screen().at(static_cast<int>(point.x * density), static_cast<int>((window.height - point.y) * density));
+}
+
+void Stage::loseContext() {
+    engine->enterBackground();
+    context.emplace(window.width * density, window.height * density);
+    engine->restoreContext();
+    engine->enterForeground();
+}
+
+std::function<void()> Stage::note(std::string word) {
+    return [this, word] { trace.push_back(word); };
+}
+
+Probe::Probe(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+}
+
+Probe::Probe(std::string name, Trace& trace, int priority, bool swallows) : Probe(std::move(name), trace) {
+    takeTouchesOneByOne({priority, swallows});
+}
+
+void Probe::note(std::string_view event, const Touch& touch) {
+    trace_.push_back(fmt::format("{} {}", name_, event));
+    lastTouch = touch;
+    if (then)
+        then();
+}
+
+bool Probe::ccTouchBegan(const Touch& touch) {
+    note("began", touch);
+    return true;
+}
+
+} // namespace engine
