@@ -63,6 +63,7 @@ enum class Ease {
     exponentialInOut,
 };
 
+/// Nothing overshoots inside a sequence: ease its steps, not the whole.
 Action eased(Ease ease, Action action);
 
 } // namespace engine

@@ -78,7 +78,7 @@ Action together(std::vector<Action> parts) {
                         if (!tween || playback.stopped)
                             continue;
                         // The longest parts are not cut off, so that an ease can overshoot with them.
-                        const bool over = length < duration && reached(elapsed, length);
+                        const bool over = length == 0 || (length < duration && reached(elapsed, length));
                         tween(over ? length : elapsed);
                         if (over)
                             tween = nullptr;

@@ -34,6 +34,7 @@ SoundId Audio::startEffect(std::string_view name, bool loop) {
 }
 
 void Audio::playMusic(std::string_view name) {
+    stopMusic();
     if (const auto file = findSound(name); file && !output_.playMusic(*file, true))
         files().reportMissing(name, "cannot be decoded");
 }

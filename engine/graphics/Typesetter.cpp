@@ -75,7 +75,10 @@ Typesetter::Pango& Typesetter::layOut(const Text& text) {
 }
 
 Size Typesetter::measure(const Text& text) {
-    const PangoRectangle extents = layOut(text).extents();
+    const Pango& pango = layOut(text);
+    if (pango_layout_get_unknown_glyphs_count(pango.layout) > 0)
+        files().reportMissing(text.string, "no installed font has its letters");
+    const PangoRectangle extents = pango.extents();
     return {static_cast<float>(extents.width), static_cast<float>(extents.height)};
 }
 

@@ -111,6 +111,7 @@ void Input::end(int id, std::optional<Vec2> location) {
 void Input::sendBackKey() {
     std::vector<Layer*> listeners = layers();
     std::erase_if(listeners, [](const Layer* layer) { return !layer->backKeyEnabled_; });
+    std::ranges::sort(listeners, {}, &Layer::birthOrder_);
     for (Layer* layer : listeners) {
         if (layer->running() && layer->backKeyEnabled_)
             layer->keyBackClicked();
@@ -137,7 +138,7 @@ std::vector<Layer*> Input::layers() {
         if (auto* layer = dynamic_cast<Layer*>(&node))
             found.push_back(layer);
     });
-    std::ranges::sort(found, {}, &Layer::entryOrder_);
+    std::ranges::sort(found, {}, &Node::entryOrder_);
     return found;
 }
 

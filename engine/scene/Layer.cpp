@@ -5,13 +5,10 @@
 namespace engine {
 
 Layer::Layer() {
+    static unsigned long layersMade = 0;
+    birthOrder_ = ++layersMade;
     placeByCorner();
     setContentSize(renderer().windowSize());
-}
-
-void Layer::onEnter() {
-    static unsigned long entries = 0;
-    entryOrder_ = ++entries;
 }
 
 ColorLayer::ColorLayer(Color color) : ColorLayer(color, renderer().windowSize()) {}

@@ -41,15 +41,14 @@ protected:
     /// The host took the touch away. Unless overridden, it ends where it is.
     virtual void ccTouchesCancelled(const Touch& touch) { ccTouchesEnded(touch); }
 
+    /// Goes to the oldest layer first: a screen, then each popup over it.
     virtual void keyBackClicked() {}
-
-    void onEnter() override;
 
 private:
     friend class Input;
 
     std::optional<OneByOne> oneByOne_;
-    unsigned long entryOrder_ = 0;
+    unsigned long birthOrder_ = 0;
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;
 };

@@ -77,6 +77,8 @@ Node* Node::childByTag(int tag) const {
 void Node::setRunning(bool running) {
     if (running_ == running)
         return;
+    static unsigned long entries = 0;
+    entryOrder_ = ++entries;
     running_ = running;
     running ? onEnter() : onExit();
     for (const Ptr<Node>& child : std::vector(children_)) {

@@ -147,6 +147,7 @@ protected:
 
 private:
     friend class Director;
+    friend class Input;
     template <class T, class... Args>
     friend Ptr<T> make(Args&&... args);
 
@@ -173,6 +174,7 @@ private:
     Color tint_;
     int zOrder_ = 0;
     int tag_ = -1;
+    unsigned long entryOrder_ = 0;
     bool visible_ = true;
     bool placedByCorner_ = false;
     bool passesTint_ = false;

@@ -27,6 +27,7 @@ Color parseColor(std::string_view hex) {
 
 ParticleSystem::ParticleSystem(std::string_view file) : file_(file), dice_(dice().below(1 << 30)) {
     const Plist plist = Plist::load(file);
+    scheduleUpdate();
     if (!plist)
         return;
     const auto varied = [&](const std::string& key, float fallback = 0) {
