@@ -2,12 +2,35 @@
 
 #include "Classes/frame/Fonts.h"
 #include "Classes/frame/GlobalGameState.h"
+#include "Classes/frame/KOVRewards.h"
+#include "Classes/frame/KovMultiLanguage.h"
+#include "Classes/frame/RewardDays.h"
+#include "Classes/frame/TitleScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Store.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace wobbly {
+namespace {
+
+/// Despite its name, true once the first launch is over.
+constexpr std::string_view launchedKey = "isGameLaunchFirstTime";
+
+/// One flush writes them all, so a launch that is cut short cannot leave half a reward plan behind.
+void writeFirstLaunchDefaults() {
+    constexpr int miniGames = static_cast<int>(MiniGame::jellies);
+    for (int number = 1; number <= miniGames; ++number)
+        store().setInt(fmt::format("RemainingMiniGameToPlay_{}", number), 0);
+    store().setInt("RemainingMinigameToPlay", miniGames);
+    store().setInt("TotalCoinsInGame", 0);
+    planRewardDays(CCDate::createWithCurrentTime());
+    store().setBool(launchedKey, true);
+    store().flush();
+}
+
+} // namespace
 
 void GameApplication::didFinishLaunching() {
     game = {};
@@ -20,8 +43,14 @@ void GameApplication::didFinishLaunching() {
     renderer().setWindowSize(window);
     installFonts();
 
+    if (!store().getBool(launchedKey))
+        writeFirstLaunchDefaults();
+    game.totalGameCoin = KOVRewards::getCoins();
+    game.LanguageID = preferredLanguage();
+
     director().setFrameInterval(1.0 / 60);
-    director().runWithScene(make<Scene>(make<Layer>()));
+    logDebug("App dele");
+    director().runWithScene(titleScene());
 }
 
 void GameApplication::didEnterBackground() {

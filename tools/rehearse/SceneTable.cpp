@@ -3,6 +3,7 @@
 #include "Classes/frame/Grid.h"
 
 // Screens: title
+#include "Classes/screens/MainScreen.h"
 
 // Screens: house
 #include "Classes/screens/house/LevelScreen.h"
@@ -29,6 +30,7 @@ std::span<const NamedScene> allScenes() {
     using namespace wobbly;
     static const std::vector<NamedScene> scenes{
         // Screens: title
+        {"MainScreen", MainScreen::scene},
 
         // Screens: house
         {"LevelScreen", LevelScreen::scene},
