@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop/Options.h"
+#include "engine/core/Geometry.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace desktop {
+
+/// The game's window, with an OpenGL ES 2 context that is current for as long as it lives.
+class Window {
+public:
+    /// Throws, with a line for the user, if there is no display or no OpenGL.
+    explicit Window(const Options& options);
+
+    void setIcon(const std::string& pngPath);
+    /// What is drawn into. On a dense display it is larger than `size`.
+    engine::Size pixels() const;
+    /// In the units of the mouse.
+    engine::Size size() const;
+    bool minimised() const;
+    void present() { SDL_GL_SwapWindow(window_.get()); }
+
+private:
+    struct Video {
+        Video();
+        ~Video() { SDL_Quit(); }
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+};
+
+} // namespace desktop
