@@ -1,7 +1,6 @@
 #include "Classes/screens/house/House.h"
-#include "tests/support/HouseVisit.h"
-
-#include <algorithm>
+#include "engine/core/Store.h"
+#include "tests/support/Routes.h"
 
 namespace wobbly {
 namespace {
@@ -72,6 +71,84 @@ TEST(House, ATapThatIsEarlyAstrayOrOnSomethingMendedOpensNothing) {
     swipeTo(play, Room::bedroom);
     play.tap({1016, 460});
     EXPECT_THAT(openTasks(), IsEmpty());
+}
+
+TEST(House, TheChairOpensOnlyOnceItHasBroken) {
+    Player play;
+    pressPlay(play);
+    ASSERT_TRUE(play.waitUntil([&] { return !play.sees("View1_tv.png"); }));
+    ASSERT_TRUE(play.waitUntil([&] { return play.onScreen("View1_chair-01.png").size() == 2; }));
+    const Vec2 chair = play.onScreen("View1_chair-01.png").back().centre();
+    // The ring is still turning, so the finger aims a little ahead.
+    play.tap({chair.x - 34, chair.y});
+    EXPECT_THAT(openTasks(), IsEmpty());
+    play.wait(1);
+    play.tap(brokenObject(Task::chair));
+    EXPECT_THAT(openTasks(), ElementsAre(Task::chair));
+}
+
+TEST(House, ALockedRoomLeadsToTheShopUntilItsOwnToolsAreBought) {
+    const struct {
+        Task task;
+        const char* key;
+    } cases[] = {{Task::door, "ToolInApp1"},
+                 {Task::pot, "ToolInApp2"},
+                 {Task::floor, "ToolInApp3"},
+                 {Task::machines, "ToolInApp4"}};
+    Player play;
+    enterHouse(play);
+    EXPECT_FALSE(play.sees("Lock.png"));
+    for (const auto& [task, key] : cases) {
+        SCOPED_TRACE(key);
+        swipeTo(play, roomOf(task));
+        play.shot(fmt::format("room{}-locked", static_cast<int>(roomOf(task)) + 1));
+        play.tap({60, 20});
+        EXPECT_FALSE(game.isShopScreenOpen);
+        for (GridPoint point : {brokenObject(task), play.find("Lock.png")}) {
+            play.tap(point);
+            EXPECT_TRUE(game.isShopScreenOpen);
+            play.back();
+            play.wait(0.6);
+        }
+        EXPECT_THAT(openTasks(), IsEmpty());
+        EXPECT_EQ(game.Running_view, Screen::house);
+
+        store().setBool(key, true);
+        play.frame();
+        EXPECT_FALSE(play.sees("Lock.png"));
+        EXPECT_FALSE(play.sees("black copy.png"));
+    }
+}
+
+TEST(House, TheBackKeyWaitsForTheTourAndClosesAPopupBeforeItLeaves) {
+    Player play;
+    pressPlay(play);
+    play.wait(2.3);
+    play.back();
+    play.wait(1);
+    for (const auto& [button, open] :
+         {std::pair{"setting_multy.png", &game.multi_lang_open}, {"setting_mini-games.png", &game.isminilevel_open}}) {
+        play.tapOn(button);
+        play.wait(0.6);
+        EXPECT_TRUE(*open);
+        play.back();
+        EXPECT_FALSE(*open);
+        EXPECT_EQ(play.scene(), "LevelScreen");
+    }
+    play.back();
+    EXPECT_EQ(play.scene(), "MainScreen");
+}
+
+TEST(House, TheHomeButtonLeavesForTheTitleAndTheNextVisitStartsAfresh) {
+    Player play;
+    enterHouse(play);
+    game.View4_Done = Progress::finished;
+    play.wait(1);
+    play.tapOn("setting_home.png");
+    ASSERT_EQ(play.scene(), "MainScreen");
+    enterHouse(play);
+    play.tapOn("View2_chair-02.png");
+    EXPECT_THAT(openTasks(), ElementsAre(Task::chair));
 }
 
 } // namespace
