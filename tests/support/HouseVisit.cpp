@@ -1,8 +1,8 @@
 #include "tests/support/HouseVisit.h"
 
-#include "Classes/screens/house/LevelScreen.h"
+#include "Classes/screens/house/House.h"
 #include "engine/core/Store.h"
-#include "engine/scene/Director.h"
+#include "tests/support/Routes.h"
 
 namespace wobbly {
 
@@ -11,9 +11,14 @@ void buyAllRooms() {
         store().setBool(key, true);
 }
 
-void enterHouse(Player& play) {
-    director().replaceScene(LevelScreen::scene());
+void pressPlay(Player& play) {
+    reachTitleButtons(play);
+    play.tapOn("Morsk_Mainscreen_play.png");
     ASSERT_TRUE(play.waitForScene("LevelScreen"));
+}
+
+void enterHouse(Player& play) {
+    pressPlay(play);
     play.wait(3.3);
 }
 

@@ -8,6 +8,8 @@ namespace wobbly {
 
 /// Stores the keys that the shop would for all four rooms.
 void buyAllRooms();
+/// From start-up to the first frame of the house.
+void pressPlay(Player& play);
 /// From start-up, through Play, to the bedroom with its things broken.
 void enterHouse(Player& play);
 /// Swipes until the room is in the window, and waits for its intro to end.

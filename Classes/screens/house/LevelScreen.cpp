@@ -1,7 +1,9 @@
 #include "Classes/screens/house/LevelScreen.h"
 
 #include "Classes/frame/LabelCoins.h"
+#include "Classes/frame/LanguageSelection.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/screens/MainScreen.h"
 #include "Classes/screens/MiniGameBadge.h"
 #include "Classes/screens/MiniGame_LevelScreen.h"
 #include "Classes/screens/house/Celebrations.h"
@@ -17,6 +19,7 @@ namespace wobbly {
 namespace {
 
 constexpr int buttonZ = 10;
+constexpr int languagesZ = 101;
 constexpr int shopZ = 10001;
 constexpr Vec2 buttonScale{meanScale, 1.2f * gridScale.y};
 
@@ -136,6 +139,9 @@ void LevelScreen::openMiniGames() {
 
 void LevelScreen::openLanguages() {
     playClick();
+    game.lang1 = add(LanguageSelection::create(), languagesZ);
+    game.lang1->setScale(0);
+    game.lang1->run(eased(Ease::exponentialOut, scaleTo(0.25, 1)));
 }
 
 void LevelScreen::openShop() {
@@ -145,6 +151,7 @@ void LevelScreen::openShop() {
 void LevelScreen::leave() {
     setTouchEnabled(false);
     playClick();
+    director().replaceScene(MainScreen::scene());
 }
 
 } // namespace wobbly
