@@ -9,6 +9,11 @@
 #include "Classes/screens/house/LevelScreen.h"
 
 // Room 1
+#include "Classes/rooms/room1/View2.h"
+#include "Classes/rooms/room1/View4.h"
+#include "Classes/rooms/room1/View5.h"
+#include "Classes/rooms/room1/phase_6.h"
+#include "Classes/rooms/room1/phase_7.h"
 
 // Room 2
 
@@ -36,6 +41,11 @@ std::span<const NamedScene> allScenes() {
         {"LevelScreen", LevelScreen::scene},
 
         // Room 1
+        {"View2", &View2::scene},
+        {"View4", &View4::scene},
+        {"View5", &View5::scene},
+        {"phase_6", &phase_6::scene},
+        {"phase_7", &phase_7::scene},
 
         // Room 2
 

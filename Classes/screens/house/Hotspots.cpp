@@ -1,6 +1,9 @@
 #include "Classes/screens/house/Hotspots.h"
 
 // Bedroom
+#include "Classes/rooms/room1/View2.h"
+#include "Classes/rooms/room1/View4.h"
+#include "Classes/rooms/room1/phase_7.h"
 
 // Bathroom
 
@@ -18,9 +21,9 @@ namespace {
 /// Where boxes overlap, the first takes the tap.
 constexpr Hotspot hotspots[] = {
     // Bedroom
-    {Task::chair, &House::chair_broken, nullptr},
-    {Task::cupboard, &House::cupboard, nullptr},
-    {Task::stairAndBed, &House::bed, nullptr},
+    {Task::chair, &House::chair_broken, &View4::scene},
+    {Task::cupboard, &House::cupboard, &phase_7::scene},
+    {Task::stairAndBed, &House::bed, &View2::scene},
     // Bathroom
     {Task::door, &House::door_hotspot, nullptr},
     {Task::bath, &House::shower, nullptr},
