@@ -79,8 +79,8 @@ TEST(House, TheChairOpensOnlyOnceItHasBroken) {
     ASSERT_TRUE(play.waitUntil([&] { return !play.sees("View1_tv.png"); }));
     ASSERT_TRUE(play.waitUntil([&] { return play.onScreen("View1_chair-01.png").size() == 2; }));
     const Vec2 chair = play.onScreen("View1_chair-01.png").back().centre();
-    // The ring is still turning, so the finger aims a little ahead.
-    play.tap({chair.x - 34, chair.y});
+    // The ring is still turning, so the finger aims a little ahead, and below the bed.
+    play.tap({chair.x - 34, chair.y - 30});
     EXPECT_THAT(openTasks(), IsEmpty());
     play.wait(1);
     play.tap(brokenObject(Task::chair));
