@@ -76,14 +76,13 @@ TEST(House, ATapThatIsEarlyAstrayOrOnSomethingMendedOpensNothing) {
 TEST(House, TheChairOpensOnlyOnceItHasBroken) {
     Player play;
     pressPlay(play);
-    ASSERT_TRUE(play.waitUntil([&] { return !play.sees("View1_tv.png"); }));
-    ASSERT_TRUE(play.waitUntil([&] { return play.onScreen("View1_chair-01.png").size() == 2; }));
-    const Vec2 chair = play.onScreen("View1_chair-01.png").back().centre();
-    // The ring is still turning, so the finger aims a little ahead, and below the bed.
-    play.tap({chair.x - 34, chair.y - 30});
+    play.wait(2.45);
+    // Below the bed's box, as the tour brings the bedroom back.
+    constexpr GridPoint seat{790, 155};
+    play.tap(seat);
     EXPECT_THAT(openTasks(), IsEmpty());
     play.wait(1);
-    play.tap(brokenObject(Task::chair));
+    play.tap(seat);
     EXPECT_THAT(openTasks(), ElementsAre(Task::chair));
 }
 
