@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs the build, and plays the installed game in a real window with a real mouse.
+# usage: window.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+
+if [[ ! -v scratch ]]; then
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    scratch=$scratch xvfb-run -a -s "-screen 0 1000x700x24 -fbdir $scratch" "$0" "$@"
+    exit
+fi
+
+fail() {
+    echo "FAILED: $1"
+    tail -n 20 "$scratch/log"
+    exit 1
+}
+
+# await WHAT COMMAND...
+await() {
+    local deadline=$((SECONDS + 30))
+    until "${@:2}" &>/dev/null; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.1
+    done
+}
+
+logged() { grep -q "$1" "$scratch/log"; }
+times_logged() { grep -c "$1" "$scratch/log"; }
+logged_more_than() { (($(times_logged "$2") > $1)); }
+colourful() { (($(od -An -v -w4 -tx4 "$scratch/Xvfb_screen0" | awk '!seen[$0]++' | wc -l) > 2000)); }
+wake_ups() { grep ^voluntary_ctxt_switches "/proc/$game/status"; }
+asleep() { local before=$(wake_ups); sleep 0.5; [[ $(wake_ups) == "$before" ]]; }
+
+DESTDIR=$scratch/root cmake --install "$build" --prefix /usr >/dev/null
+cd /
+env -u WAYLAND_DISPLAY LC_ALL=de_DE.UTF-8 XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=none \
+    "$scratch/root/usr/bin/wobbly-house" --verbose 2>"$scratch/log" &
+game=$!
+trap 'kill $game 2>/dev/null || true' EXIT
+
+await "the title screen is drawn" colourful
+window=$(xdotool search --name '^Wobbly House$')
+[[ $(xdotool getwindowgeometry "$window") == *920x613* ]] || fail "the window fits a small display"
+logged 'call_multilang(2)' || fail "the language is the locale's"
+logged '^no sound' || fail "it says that there is no sound device"
+
+# The reward popup calls the host five times a second for as long as the game runs.
+xdotool windowunmap --sync "$window"
+await "it sleeps while the window is away" asleep
+calls=$(times_logged hideMore)
+xdotool windowmap --sync "$window"
+await "it goes on when the window is back" logged_more_than "$calls" hideMore
+
+# At this size a pixel is half a unit of the grid; the first day's card is at (210, 418).
+xdotool windowsize --sync "$window" 512 384
+await "it goes on at a new size" logged_more_than "$(times_logged hideMore)" hideMore
+xdotool mousemove --window "$window" 105 175 click 1
+await "a click claims the daily reward" grep -x TotalCoinsInGame=10 "$scratch/data/wobbly-house/progress.txt"
+
+press_escape() { xdotool windowfocus "$window" key Escape && logged 'Back Key Click'; }
+await "Escape is the back key" press_escape
+
+kill "$game"
+wait "$game" || fail "it ends cleanly"
+! logged '^missing:' || fail "nothing is missing"
