@@ -56,7 +56,10 @@ void BedHammer::tap(Vec2 point) {
     if (struck_ == std::size(blows) || !hammer_->contains(point))
         return;
     scene_.setTouchEnabled(false);
-    taken_ ? strike() : takeHammer();
+    if (taken_)
+        strike();
+    else
+        takeHammer();
     playEffect("hammer.mp3");
 }
 

@@ -48,7 +48,10 @@ void StairSawing::moveSaw(Vec2 point) {
     if (!sawHeld_)
         return;
     const bool lower = stage_ == Stage::lowerCut;
-    lower ? Do_Wood_Cut_Particle() : Do_Wood_Cut_Particle1();
+    if (lower)
+        Do_Wood_Cut_Particle();
+    else
+        Do_Wood_Cut_Particle1();
     if (rasp_.start()) {
         scene_.cue(amazement, 1.5);
         sinkSawIntoWood();
@@ -66,7 +69,10 @@ void StairSawing::moveSaw(Vec2 point) {
     playEffect("wood stack.mp3");
     dropSaw();
     scene_.setTouchEnabled(false);
-    lower ? finishLowerCut() : finishUpperCut();
+    if (lower)
+        finishLowerCut();
+    else
+        finishUpperCut();
 }
 
 // The blade is drawn over the wood above the line and under the wood below it.

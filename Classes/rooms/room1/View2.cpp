@@ -89,11 +89,17 @@ void View2::touchBegan(const Touch& touch) {
 }
 
 void View2::touchMoved(const Touch& touch) {
-    stair_ ? stair_->moveSaw(touch.location) : hoist_->wind(touch);
+    if (stair_)
+        stair_->moveSaw(touch.location);
+    else
+        hoist_->wind(touch);
 }
 
 void View2::letGo() {
-    stair_ ? stair_->dropSaw() : hoist_->letGo();
+    if (stair_)
+        stair_->dropSaw();
+    else
+        hoist_->letGo();
 }
 
 void View2::View3() {

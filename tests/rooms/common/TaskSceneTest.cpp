@@ -1,0 +1,88 @@
+#include "tests/support/HouseVisit.h"
+#include "tests/support/Room1Play.h"
+
+#include "Classes/rooms/room1/View4.h"
+
+// The frame that every task shares, tried on the chair's scenes.
+namespace wobbly {
+namespace {
+
+using namespace room1;
+using testing::StartsWith;
+
+constexpr std::string_view cover = "Loading_bg-ipad.png";
+
+TEST(ExitSequence, CoversTheSceneForTwoSecondsAndThenTellsTheHost) {
+    Player play({.locale = "de"});
+    reachTask(play, Task::chair);
+    EXPECT_THAT(play.host().calls, ElementsAre("hideMore", "mainScreenFalse", "call_multilang 2"));
+    play.host().calls.clear();
+    play.heard();
+
+    play.tapOn("setting_menu.png");
+    EXPECT_TRUE(play.sees(cover));
+    EXPECT_TRUE(play.sees("German.png"));
+    play.wait(1);
+    play.tapOn("setting_menu.png");
+    EXPECT_THAT(play.heard(), ElementsAre("Other Button.mp3")) << "the button is dead, and the voice is not heard";
+
+    play.back();
+    EXPECT_FALSE(play.waitForScene("LevelScreen", 1.9)) << "the back key starts the wait anew";
+    EXPECT_THAT(play.host().calls, IsEmpty());
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 0.2));
+    EXPECT_THAT(play.host().calls, ElementsAre(StartsWith("open admob"), "showMore"));
+    EXPECT_EQ(game.Running_view, Screen::house);
+    EXPECT_EQ(game.guard(Task::chair), 0);
+}
+
+TEST(ExitSequence, AStepFinishedUnderTheCoverLeadsNowhere) {
+    Player play;
+    reachTask(play, Task::chair);
+    straightenLeftLeg(play);
+    play.back();
+    straightenRightLeg(play);
+    EXPECT_FALSE(play.waitForScene("View5", 3));
+    EXPECT_EQ(play.scene(), "LevelScreen");
+}
+
+TEST(ExitSequence, ALoopStartedUnderTheCoverEndsWithTheScene) {
+    Player play;
+    reachTask(play, Task::chair);
+    play.back();
+    play.down({435, 565});
+    play.move({440, 565});
+    ASSERT_THAT(play.looping(), ElementsAre("chair repair.mp3"));
+    ASSERT_TRUE(play.waitForScene("LevelScreen"));
+    EXPECT_THAT(play.looping(), IsEmpty());
+}
+
+TEST(VoiceCue, ANewCueTakesThePlaceOfAWaitingOneAndWaitsItsOwnTime) {
+    Player play;
+    play.open(&View4::scene);
+    play.heard();
+    straightenRightLeg(play);
+    play.wait(0.4);
+    EXPECT_THAT(play.heard(), ElementsAre("chair repair.mp3", "Partical.mp3"));
+    play.wait(1);
+    EXPECT_THAT(play.heard(), ElementsAre("Verry Happy.mp3"));
+}
+
+TEST(DecorTap, LocksTheTouchesWhileADecorationMoves) {
+    Player play;
+    play.open(&View4::scene);
+    play.wait(0.6);
+    play.heard();
+    const GridPoint nut = play.find("View4_Floorobj-06.png");
+    play.tap(nut);
+    play.wait(0.5);
+    EXPECT_GT(play.find("View4_Floorobj-06.png").y, nut.y + 50);
+    play.tapOn("View4_lampobj01.png");
+    EXPECT_THAT(play.heard(), ElementsAre("Other Button.mp3"));
+
+    play.wait(0.6);
+    play.tapOn("View4_lampobj01.png");
+    EXPECT_THAT(play.heard(), ElementsAre("Other Button.mp3"));
+}
+
+} // namespace
+} // namespace wobbly
