@@ -13,6 +13,9 @@ namespace {
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
+/// In font sizes, for every script: left to itself an Arabic font takes more than two, and bursts any layout.
+constexpr float lineHeight = 1.25f;
+
 bool isInstalled(std::string_view families) {
     const std::string first(families.substr(0, families.find(',')));
     return pango_font_map_get_family(pango_cairo_font_map_get_default(), first.c_str()) != nullptr;
@@ -70,6 +73,10 @@ Typesetter::Pango& Typesetter::layOut(const Text& text) {
 
     pango_font_description_set_absolute_size(font.get(), text.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(pango_->layout, font.get());
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_line_height_new_absolute(static_cast<int>(lineHeight * text.fontSize * PANGO_SCALE)));
+    pango_layout_set_attributes(pango_->layout, attributes.get());
     pango_layout_set_text(pango_->layout, text.string.c_str(), -1);
     return *pango_;
 }
