@@ -24,6 +24,8 @@ constexpr Card cards[rewardDayCount] = {
 constexpr Prop backdrop{"Complete_PopupBg.png", gridCentre};
 constexpr Prop board{
     .picture = "Rewards_POPUP.png", .at = {512, 414}, .scale = {gridScale.y, gridScale.x}, .rotation = 90};
+/// Behind a translated title, whose red would not read on the dark board.
+constexpr Prop ribbon{"reward-ribbon.png", {504, 664}};
 constexpr Prop closeButton{"Rewards_CLOSE.png", {874, 709}, 0, evenScale};
 constexpr int fountainZ = 1000;
 constexpr std::string_view tapSound = "other button.mp3";
@@ -105,6 +107,8 @@ void KOVRewards::init() {
     HideMore();
     addButton(*this, backdrop);
     addProp(*this, board);
+    if (translated())
+        addProp(*this, ribbon);
     addHoppingText(*this, wording().title, lettering().title, grid(504, 659));
     addButton(*this, closeButton, [this] {
         CloseAction();

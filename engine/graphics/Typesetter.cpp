@@ -74,8 +74,8 @@ Typesetter::Pango& Typesetter::layOut(const Text& text) {
     pango_font_description_set_absolute_size(font.get(), text.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(pango_->layout, font.get());
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(),
-                           pango_attr_line_height_new_absolute(static_cast<int>(lineHeight * text.fontSize * PANGO_SCALE)));
+    pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(
+                                                 static_cast<int>(lineHeight * text.fontSize * PANGO_SCALE)));
     pango_layout_set_attributes(pango_->layout, attributes.get());
     pango_layout_set_text(pango_->layout, text.string.c_str(), -1);
     return *pango_;

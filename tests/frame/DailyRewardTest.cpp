@@ -114,7 +114,8 @@ TEST(DailyReward, EveryLanguagesTextsStayOnTheBoardAndTheCards) {
             const auto* card = dynamic_cast<MenuItem*>(node.parent());
             if (!label || (!card && !dynamic_cast<KOVRewards*>(node.parent())))
                 return;
-            const Rect room = card ? Rect{cardMargin, 0, card->contentSize().width - cardMargin, card->contentSize().height - cardMargin}
+            const Rect room = card ? Rect{cardMargin, 0, card->contentSize().width - cardMargin,
+                                          card->contentSize().height - cardMargin}
                                    : insideFrame;
             const Rect box = label->box();
             EXPECT_TRUE(room.contains({box.left, box.bottom}) && room.contains({box.right, box.top})) << label->text();

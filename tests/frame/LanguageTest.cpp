@@ -17,12 +17,12 @@ TEST(Language, TheChoiceBeatsTheHostAndTheHostBeatsTheLocale) {
         const char* quit;
     };
     const Case cases[] = {
-        {"de", {}, {}, Language::german, "Beenden"},  {"zh", {}, {}, Language::chinese, "離開"},
+        {"de", {}, {}, Language::german, "Beenden"},   {"zh", {}, {}, Language::chinese, "離開"},
         {"it", {}, {}, Language::unsupported, "Quit"}, {"ar", {}, {}, Language::english, "Quit"},
-        {"DE", {}, {}, Language::english, "Quit"},    {"hu", {}, {}, Language::english, "Quit"},
+        {"DE", {}, {}, Language::english, "Quit"},     {"hu", {}, {}, Language::english, "Quit"},
         {"hu", 11, {}, Language::unsupported, "Quit"}, {"de", 8, {}, Language::arabic, "خروج"},
-        {"de", -1, {}, Language::german, "Beenden"},  {"de", 8, 3, Language::spanish, "Salir"},
-        {"de", {}, 12, Language::english, "Quit"},    {"de", {}, -1, Language::english, "Quit"},
+        {"de", -1, {}, Language::german, "Beenden"},   {"de", 8, 3, Language::spanish, "Salir"},
+        {"de", {}, 12, Language::english, "Quit"},     {"de", {}, -1, Language::english, "Quit"},
     };
     for (const Case& c : cases) {
         const rehearse::TemporaryDirectory saves;
@@ -44,15 +44,24 @@ TEST(Language, TheChoiceBeatsTheHostAndTheHostBeatsTheLocale) {
 TEST(Language, TheTableIsCompleteAndAnUnknownKeyStandsForItself) {
     const Player play;
     const Plist table = Plist::load("Grob_velin_tosk_ampe_Multi_txt.plist");
-    for (const auto* key : {"Score", "Target", "Restart", "Quit", "seconds", "your score", "Target Score", "High Score"})
+    for (const auto* key :
+         {"Score", "Target", "Restart", "Quit", "seconds", "your score", "Target Score", "High Score"})
         EXPECT_EQ(table[key].items().size(), 11U) << key;
     EXPECT_EQ(KovMultiLanguageString("Bonus"), "Bonus");
 }
 
 TEST(Language, EachButtonBringsATitleInItsLanguageAndTheLastChoiceIsKept) {
-    constexpr std::string_view logos[] = {"Chinese.png", "French.png", "German.png", "Spanish.png",
-                                          "Russian.png", "Korian.png", "Japanese.png", "Dutch.png",
-                                          "Arabic.png",  "Hindi.png",  "Morsk_Mainscreen_Tmorvitlaqueb.png"};
+    constexpr std::string_view logos[] = {"Chinese.png",
+                                          "French.png",
+                                          "German.png",
+                                          "Spanish.png",
+                                          "Russian.png",
+                                          "Korian.png",
+                                          "Japanese.png",
+                                          "Dutch.png",
+                                          "Arabic.png",
+                                          "Hindi.png",
+                                          "Morsk_Mainscreen_Tmorvitlaqueb.png"};
     const rehearse::TemporaryDirectory saves;
     const Options options{.locale = "fr", .fps = 30, .dataDirectory = saves.path()};
     {

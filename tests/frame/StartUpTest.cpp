@@ -9,18 +9,19 @@ TEST(StartUp, TheFirstLaunchSavesItsDefaultsAndLaterOnesKeepWhatIsThere) {
     {
         const Player play({.date = {2025, 1, 30}, .dataDirectory = saves.path()});
         EXPECT_EQ(play.scene(), "MainScreen");
-        EXPECT_THAT(play.texts(), Contains("6"));
+        EXPECT_EQ(game.RemainingMinigameToPlay, 6);
         store().setInt("TotalCoinsInGame", 70);
         store().setInt("RemainingMinigameToPlay", 4);
         store().flush();
     }
-    const Player play({.date = {2026, 7, 9}, .dataDirectory = saves.path()});
+    Player play({.date = {2026, 7, 9}, .dataDirectory = saves.path()});
     const std::pair<const char*, int> stored[] = {
         {"isGameLaunchFirstTime", 1}, {"RewardDate", 30}, {"RewardMonth", 1}, {"RewardYear", 2025},
         {"isEnabled31", 1},           {"isEnabled1", 2},  {"isEnabled3", 4},  {"isEnabled10", 0},
     };
     for (const auto& [key, value] : stored)
         EXPECT_EQ(store().getInt(key), value) << key;
+    play.wait(7);
     EXPECT_THAT(play.texts(), testing::UnorderedElementsAre("70", "4"));
 }
 

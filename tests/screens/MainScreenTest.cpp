@@ -16,7 +16,7 @@ INSTANTIATE_TEST_SUITE_P(, TitleIntro, frameRates());
 
 TEST_P(TitleIntro, PansFromTheHouseToTheButtonsAndPlayEntersTheHouse) {
     Player play({.fps = GetParam()});
-    EXPECT_THAT(play.host().calls, ElementsAre("showMore", testing::StartsWith("getAd"), "mainScreenTrue", "showMore",
+    EXPECT_THAT(play.host().calls, ElementsAre("showMore", "getAd", "adshow", "mainScreenTrue", "showMore",
                                                "call_multilang 10", "hideMore"));
     EXPECT_EQ(play.host().sound.music, "MAIN SCREEN.mp3");
     play.tapOn("Rewards_CLOSE.png");
