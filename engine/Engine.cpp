@@ -60,6 +60,7 @@ void Engine::enterBackground() {
         return;
     input().cancelAllTouches();
     renderer().backUpTargets();
+    notifications().post(comeToBackgroundEvent);
     if (application_)
         application_->didEnterBackground();
 }

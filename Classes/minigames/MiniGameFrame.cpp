@@ -185,9 +185,11 @@ void MiniGameFrame::Open_Game_Complete() {
     board_->showResult(score(), store().getInt(rules_.highScoreKey));
 
     rewardOwed_ = game.isComeFromToolsShopScreen && score() >= rules_.target;
+    if (!rewardOwed_)
+        return;
     // The plate keeps the time, because the game's own clock stands still.
-    if (rewardOwed_)
-        board_->coinPlate().after(rules_.rewardDelay, [this] { showGetCoinLable(); });
+    board_->coinPlate().after(rules_.rewardDelay, [this] { showGetCoinLable(); });
+    putAway_ = notifications().observe(comeToBackgroundEvent, [this] { addCoin(); });
 }
 
 void MiniGameFrame::showGetCoinLable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/minigames/MiniGameBoard.h"
+#include "engine/core/Notifications.h"
 
 namespace wobbly {
 
@@ -73,6 +74,7 @@ private:
     int* score_ = &ownScore_;
     int countdownStep_ = 0;
     bool rewardOwed_ = false;
+    Notifications::Subscription putAway_;
 
     MiniGameHud* hud_ = nullptr;
     MiniGameBoard* board_ = nullptr;

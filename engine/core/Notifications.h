@@ -10,6 +10,8 @@ namespace engine {
 
 /// Posted when a new drawing context has replaced a lost one.
 inline constexpr std::string_view comeToForegroundEvent = "event_come_to_foreground";
+/// Posted when the game leaves the front, from where it may never come back.
+inline constexpr std::string_view comeToBackgroundEvent = "event_come_to_background";
 
 /// Named events, for whoever cares to listen.
 class Notifications {
