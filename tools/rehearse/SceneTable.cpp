@@ -24,6 +24,9 @@
 // Room 5
 
 // Action mini-games
+#include "Classes/minigames/Bicycle_Playarea.h"
+#include "Classes/minigames/Bubblel_Shooter.h"
+#include "Classes/minigames/ShootTheJelly_Playarea.h"
 
 // Puzzle mini-games
 
@@ -56,6 +59,9 @@ std::span<const NamedScene> allScenes() {
         // Room 5
 
         // Action mini-games
+        {"Bicycle_Playarea", Bicycle_Playarea::scene},
+        {"Bubblel_Shooter", Bubblel_Shooter::scene},
+        {"ShootTheJelly_Playarea", ShootTheJelly_Playarea::scene},
 
         // Puzzle mini-games
 
