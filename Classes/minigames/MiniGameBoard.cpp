@@ -7,7 +7,7 @@
 namespace wobbly {
 namespace {
 
-constexpr TextStyle coinText{fonts::babycakes, 35, colors::black, {1, 1}, 90};
+constexpr TextStyle coinText{fonts::babycakes, 35, colors::black, {1, 1}, 76};
 constexpr TextStyle buttonText{fonts::cars, 40, colors::black, {1, 1}, 290};
 constexpr TextStyle titleText{fonts::cars, 50, colors::black, gridScale, 430};
 
@@ -16,7 +16,8 @@ constexpr TextStyle titleText{fonts::cars, 50, colors::black, gridScale, 430};
 MiniGameBoard::MiniGameBoard(const MiniGameRules& rules, const std::function<void(Button)>& onPress) : rules_(rules) {
     addButton(*this, rules.look.backdrop);
     box_ = addProp(*this, {"Pausegame_Box.png", gridCentre});
-    coinPlate_ = addProp(*this, {.picture = "Tool_shop_coin.png", .at = {665, 620}, .scale = evenScale, .hidden = true});
+    coinPlate_ =
+        addProp(*this, {.picture = "Tool_shop_coin.png", .at = {665, 620}, .scale = evenScale, .hidden = true});
     coins_ = addLabel(*coinPlate_, "", coinText, coinPlate_->contentSize().centre() + Vec2{20, 0});
     showCoins(KOVRewards::getCoins());
 

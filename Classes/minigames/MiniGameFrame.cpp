@@ -167,9 +167,7 @@ void MiniGameFrame::PauseGameMethods(MiniGameBoard::Button button) {
         prepareRestart();
         director().replaceScene(rules_.scene(), 0.5);
         break;
-    case MiniGameBoard::Button::quit:
-        keyBackClicked();
-        break;
+    case MiniGameBoard::Button::quit: keyBackClicked(); break;
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace wobbly {
 
-/// The jelly shooter: the astronaut turns towards the finger and fires at falling jellies. One that lands ends the game.
+/// The jelly shooter: the astronaut turns towards the finger and fires at falling jellies. One that lands ends the
+/// game.
 class ShootTheJelly_Playarea final : public MiniGameFrame, public SceneMaker<ShootTheJelly_Playarea> {
 public:
     ShootTheJelly_Playarea();

@@ -2,6 +2,9 @@
 
 #include "Classes/frame/Props.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/minigames/Bicycle_Playarea.h"
+#include "Classes/minigames/Bubblel_Shooter.h"
+#include "Classes/minigames/ShootTheJelly_Playarea.h"
 #include "Classes/screens/MiniGameBadge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Store.h"
@@ -23,13 +26,16 @@ constexpr GameCard cards[] = {
     // Clear groups of one colour.
     {MiniGame::colourPile, {"minigame_matching_level.png", {510, 500}}, "MatchingHelp", nullptr},
     // Ride the bicycle.
-    {MiniGame::bicycle, {"minigame_Bicycle_level.png", {795, 500}}, "BicycleHelp", nullptr},
+    {MiniGame::bicycle, {"minigame_Bicycle_level.png", {795, 500}}, "BicycleHelp", Bicycle_Playarea::scene},
     // Shoot the balloons.
-    {MiniGame::balloons, {"minigame_balloon_level.png", {225, 250}}, "BubbleHelp", nullptr},
+    {MiniGame::balloons, {"minigame_balloon_level.png", {225, 250}}, "BubbleHelp", Bubblel_Shooter::scene},
     // Add up numbers.
     {MiniGame::numberSum, {"minigame_sumone_level.png", {510, 250}}, "SumOnHelp", nullptr},
     // Shoot the jellies.
-    {MiniGame::jellies, {"minigame_ShootTheJellys_level.png", {795, 250}}, "ShootJellyHelp", nullptr},
+    {MiniGame::jellies,
+     {"minigame_ShootTheJellys_level.png", {795, 250}},
+     "ShootJellyHelp",
+     ShootTheJelly_Playarea::scene},
 };
 
 constexpr Prop backdrop{"Complete_PopupBg.png", gridCentre};

@@ -1,7 +1,7 @@
 #include "tests/minigames/MiniGamePlayer.h"
 
 #include "Classes/frame/KOVRewards.h"
-#include "engine/core/Store.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 
@@ -21,14 +21,6 @@ int numberIn(const Rect& area) {
 }
 
 } // namespace
-
-void MiniGamePlayer::enter(MiniGame miniGame, SceneFactory scene, Visit visit) {
-    for (const char* key : {"SlidingHelp", "MatchingHelp", "BicycleHelp", "BubbleHelp", "SumOnHelp", "ShootJellyHelp"})
-        store().setBool(key, true);
-    game.isComeFromToolsShopScreen = visit == Visit::forCoins;
-    game.guard(miniGame) = 1;
-    open(scene);
-}
 
 void MiniGamePlayer::begin() {
     tap(gridCentre);
@@ -59,6 +51,15 @@ int MiniGamePlayer::score() const {
 
 int MiniGamePlayer::coins() {
     return KOVRewards::getCoins();
+}
+
+std::vector<Rect> MiniGamePlayer::whereNumbered(std::string_view pattern, int count) const {
+    std::vector<Rect> boxes;
+    for (const std::string& picture : numberedFrames(pattern, 1, count)) {
+        for (const Rect& box : where(picture))
+            boxes.push_back(box);
+    }
+    return boxes;
 }
 
 void MiniGamePlayer::playToTheEnd(const std::function<void()>& turn) {

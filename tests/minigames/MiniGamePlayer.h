@@ -1,18 +1,14 @@
 #pragma once
 
-#include "tests/support/Player.h"
+#include "tests/support/Routes.h"
 
 namespace wobbly {
-
-enum class Visit { forFun, forCoins };
 
 /// A child who knows the parts that all mini-games share.
 class MiniGamePlayer : public Player {
 public:
     using Player::Player;
 
-    /// Opens the game, and leaves its help showing.
-    void enter(MiniGame miniGame, SceneFactory scene, Visit visit = Visit::forFun);
     /// Taps the help away and sits through the countdown.
     void begin();
     /// Returns when play has just started.
@@ -31,6 +27,8 @@ public:
     int timeLeft() const;
     int score() const;
     static int coins();
+    /// `where`, for the pictures that `pattern` names with "{}" counted from 1.
+    std::vector<Rect> whereNumbered(std::string_view pattern, int count) const;
 
     /// Calls `turn`, then runs a frame, until the result shows. The test fails if it never does.
     void playToTheEnd(const std::function<void()>& turn = [] {});
