@@ -38,8 +38,8 @@ engine::Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*))
 } // namespace
 
 Window::Video::Video() {
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm");
+    // Left to itself, SDL falls back on a driver that shows nothing. X11 comes first: it tells of minimising.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     // Each would make every touch arrive twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -21,6 +21,12 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+Mix_Chunk* loadChunk(const std::string& path) {
+    // Mix_LoadWAV would leave a file open that it cannot decode.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+}
+
 } // namespace
 
 void MixerOutput::Free::operator()(Mix_Chunk* chunk) const {
@@ -110,7 +116,7 @@ Mix_Chunk* MixerOutput::decode(const std::string& path) {
         bytes += chunk ? chunk->alen : 0;
     if (bytes > decodedBytesKept)
         dropIdleEffects();
-    return effects_.emplace(path, Mix_LoadWAV(path.c_str())).first->second.get();
+    return effects_.emplace(path, loadChunk(path)).first->second.get();
 }
 
 void MixerOutput::dropIdleEffects() {

@@ -1,6 +1,6 @@
-// The graphics driver and the font libraries keep caches for the life of the process.
+// Fontconfig links its caches by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL_mesa\n";
+    return "leak:libfontconfig.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
