@@ -1,0 +1,229 @@
+#include "tests/minigames/BalloonPlayer.h"
+
+#include "Classes/frame/KovMultiLanguage.h"
+#include "engine/core/Store.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+
+namespace wobbly {
+namespace {
+
+struct GameCase {
+    const char* scene;
+    MiniGame id;
+    const char* helpPicture;
+    const char* helpKey;
+    double tick;
+    double startDelay;
+};
+
+constexpr GameCase gameCases[] = {
+    {"Bicycle_Playarea", MiniGame::bicycle, "Minigame_Hint_Bycicle.png", "BicycleHelp", 1.0, 1.2},
+    {"Bubblel_Shooter", MiniGame::balloons, "Minigame_Hint_BaloonHit.png", "BubbleHelp", 0.7, 1.1},
+    {"ShootTheJelly_Playarea", MiniGame::jellies, "Minigame_Hint_ShootTheJellys.png", "ShootJellyHelp", 0.8, 1.1},
+};
+
+void PrintTo(const GameCase& gameCase, std::ostream* out) {
+    *out << gameCase.scene;
+}
+
+/// The place of every sprite in the scene.
+std::vector<Vec2> layout() {
+    std::vector<Vec2> places;
+    for (const Ptr<Node>& child : director().runningScene()->layer().children())
+        places.push_back(child->position());
+    return places;
+}
+
+class EveryMiniGame : public testing::TestWithParam<GameCase> {
+protected:
+    void SetUp() override { reachMiniGame(play, GetParam().id); }
+    void shot(const std::string& state) { play.shot(GetParam().scene + ("-" + state)); }
+
+    MiniGamePlayer play;
+};
+INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(gameCases), testing::PrintToStringParamName());
+
+TEST_P(EveryMiniGame, HelpWaitsForATapAndTheCountdownLeadsIntoPlay) {
+    EXPECT_EQ(play.scene(), GetParam().scene);
+    play.wait(8);
+    EXPECT_TRUE(play.sees(GetParam().helpPicture));
+    EXPECT_THAT(play.texts(), Not(Contains("Target")));
+    shot("help");
+
+    play.pause();
+    const double helpClosed = play.host().secondsSimulated;
+    EXPECT_FALSE(play.sees(GetParam().helpPicture));
+    play.wait(0.45);
+    play.heard();
+    for (const std::string step : {"1", "2", "3", "4"}) {
+        play.wait(1 - 2.0 / play.fps());
+        play.pause();
+        EXPECT_TRUE(play.sees("countDown" + step + ".png"));
+        EXPECT_THAT(play.heard(), ElementsAre("CountDown_SOund" + step + ".m4a"));
+    }
+    EXPECT_FALSE(play.paused());
+    shot("countdown");
+
+    ASSERT_TRUE(play.waitUntil([&] { return play.timeLeft() == 59; }));
+    EXPECT_NEAR(play.host().secondsSimulated - helpClosed, 4 + GetParam().startDelay + GetParam().tick, 0.06);
+}
+
+TEST_P(EveryMiniGame, PauseHoldsTheGameAndRestartBeginsItAnew) {
+    play.begin();
+    play.wait(3.5);
+    play.pause();
+    ASSERT_TRUE(play.paused());
+    const int time = play.timeLeft();
+    const std::vector<Vec2> places = layout();
+    play.heard();
+    play.drag({100, 500}, {180, 170});
+    play.wait(5);
+    EXPECT_EQ(play.timeLeft(), time);
+    if (GetParam().id != MiniGame::numberSum) {
+        EXPECT_EQ(layout(), places);
+    }
+    EXPECT_THAT(play.heard(), IsEmpty());
+    shot("pause");
+
+    play.resume();
+    play.wait(1.1);
+    EXPECT_LT(play.timeLeft(), time);
+
+    play.pause();
+    play.restart();
+    EXPECT_EQ(play.timeLeft(), 60);
+    EXPECT_EQ(play.score(), 0);
+    EXPECT_FALSE(play.sees(GetParam().helpPicture));
+    play.sitThroughCountdown();
+}
+
+TEST_P(EveryMiniGame, TheResultLeadsOnlyBackToTheMenu) {
+    play.begin();
+    play.playToTheEnd();
+    EXPECT_THAT(play.texts(), testing::IsSupersetOf({"your score", "High Score", "Quit"}));
+    for (const GridPoint point : {GridPoint{512, 490}, {790, 640}, {740, 718}})
+        play.tap(point);
+    play.wait(3);
+    EXPECT_TRUE(play.finished());
+    shot("result");
+
+    play.quit();
+    EXPECT_TRUE(play.sees("MiniGameLevel_close.png"));
+    EXPECT_EQ(play.coins(), 0);
+
+    chooseMiniGame(play, GetParam().id);
+    EXPECT_TRUE(play.sees(GetParam().helpPicture));
+    play.back();
+    EXPECT_TRUE(play.sees("MiniGameLevel_close.png"));
+    EXPECT_TRUE(store().getBool(GetParam().helpKey));
+}
+
+TEST(MiniGameFrame, OnlyABetterScoreReplacesTheHighScore) {
+    BalloonPlayer play;
+    reachMiniGameMenu(play);
+    for (const auto& [points, best] : {std::pair{2, 2}, {1, 2}, {31, 31}}) {
+        chooseMiniGame(play, MiniGame::balloons);
+        play.begin();
+        play.popUntil(points);
+        play.playToTheEnd();
+        ASSERT_EQ(play.score(), points);
+        EXPECT_EQ(store().getInt("BubbleShooterHighScore"), best);
+        EXPECT_THAT(play.texts(), Contains(std::to_string(best)));
+        play.wait(2);
+        play.quit();
+    }
+    EXPECT_EQ(play.coins(), 0) << "only a child who came for coins is paid";
+}
+
+class MiniGameReward : public testing::Test {
+protected:
+    void finishWith(int points) {
+        reachMiniGame(play, MiniGame::balloons, Route::shop);
+        play.begin();
+        play.popUntil(points);
+        play.playToTheEnd();
+        ASSERT_EQ(play.score(), points);
+    }
+
+    BalloonPlayer play;
+};
+
+TEST_F(MiniGameReward, OneShortOfTheTargetPaysNothing) {
+    finishWith(29);
+    play.wait(3);
+    EXPECT_THAT(play.texts(), Contains("Target Score"));
+    EXPECT_TRUE(play.sees("Tool_shop_coin.png"));
+    play.quit();
+    EXPECT_EQ(play.coins(), 0);
+}
+
+TEST_F(MiniGameReward, LeavingBetweenTheFlightAndThePaymentStillPays) {
+    finishWith(30);
+    play.wait(0.5);
+    play.back();
+    EXPECT_TRUE(play.finished()) << "this game lets the coins land";
+    ASSERT_TRUE(play.waitUntil([&] { return !testing::Value(play.texts(), Contains("+30")); }));
+    ASSERT_EQ(play.coins(), 0);
+    play.back();
+    play.wait(2);
+    EXPECT_FALSE(play.finished());
+    EXPECT_EQ(play.coins(), 30);
+}
+
+TEST_F(MiniGameReward, PuttingTheGameAwayPaysAtOnceAndNotAgain) {
+    finishWith(30);
+    play.engine().enterBackground();
+    EXPECT_EQ(play.coins(), 30);
+    play.engine().enterForeground();
+    play.wait(3);
+    play.quit();
+    EXPECT_EQ(play.coins(), 30);
+}
+
+/// The box on the grid of the label that shows this key's text.
+Rect boxOfText(std::string_view key) {
+    Rect box;
+    director().runningScene()->forEachNode([&](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->shown() && label->text() == KovMultiLanguageString(key))
+            box = label->windowBox();
+    });
+    const GridPoint low = Vec2{box.left, box.bottom};
+    const GridPoint high = Vec2{box.right, box.top};
+    return {low.x, low.y, high.x, high.y};
+}
+
+void expectInside(std::string_view key, const Rect& room) {
+    const Rect box = boxOfText(key);
+    EXPECT_TRUE(!box.empty() && box.left >= room.left && box.right <= room.right) << key;
+}
+
+TEST(MiniGameFrame, TextsFitInEveryLanguage) {
+    MiniGamePlayer play({.fps = 30});
+    reachMiniGameMenu(play, Route::shop);
+    for (int language = 0; language <= static_cast<int>(Language::english); ++language) {
+        SCOPED_TRACE(language);
+        store().setBool("IsLocalAppLanguage", true);
+        store().setInt("MyLanguageCode", language);
+        game.LanguageID = static_cast<Language>(language);
+        chooseMiniGame(play, MiniGame::jellies);
+        play.begin();
+        play.pause();
+        play.wait(0.6);
+        EXPECT_LT(boxOfText("Target").right, boxOfText("Score").left);
+        expectInside("Restart", play.where("Pausegame_Button.png").at(0));
+        expectInside("Quit", play.where("Pausegame_Button.png").at(1));
+        play.shot("language-pause-" + std::to_string(language));
+
+        play.resume();
+        play.playToTheEnd();
+        expectInside("your score", play.where("Pausegame_Box.png").at(0));
+        expectInside("Target Score", play.where("Pausegame_Box.png").at(0));
+        play.shot("language-result-" + std::to_string(language));
+        play.quit();
+    }
+}
+
+} // namespace
+} // namespace wobbly
