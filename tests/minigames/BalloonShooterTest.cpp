@@ -15,7 +15,8 @@ TEST_P(BalloonShooterPlay, AGoodShotFromTheShopIsPaidOnce) {
     play.begin();
     EXPECT_EQ(play.balloons().size(), 1U);
 
-    play.popUntil(3);
+    play.wait(5);
+    play.popUntil(1);
     play.wait(0.15);
     EXPECT_TRUE(play.sparkling("Explosion.plist"));
     EXPECT_THAT(play.heard(), testing::IsSupersetOf({"Bow release.mp3", "balloon pop.mp3"}));

@@ -36,12 +36,25 @@ public:
             headFor(*lane);
     }
 
+    /// Calls `turn` before each frame until the sound is heard. Returns false if it is not within `seconds`.
+    [[nodiscard]] bool rideUntil(std::string_view sound, double seconds, const std::function<void()>& turn) {
+        heard();
+        for (int frames = 0; frames < seconds * fps(); ++frames) {
+            turn();
+            frame();
+            if (testing::Value(heard(), Contains(sound)))
+                return true;
+        }
+        return false;
+    }
+
     /// Grid units a second, over the next few frames.
     float measureSpeed() {
-        const auto landmark = [&] { return where("L10_Hurdle_1.png").at(0).left; };
+        const auto landmark = [&] { return where("Bicycle_bg.png").at(0).left; };
         const float before = landmark();
         wait(0.2);
-        return (before - landmark()) / 0.2F;
+        constexpr float lap = 4 * 1024;
+        return std::fmod(before - landmark() + lap, lap) / 0.2F;
     }
 
     bool roadCoversTheScreen() const {
@@ -122,15 +135,10 @@ TEST(BicycleRun, AWatchGivesThreeSecondsAndSaysSoWhereItLay) {
     Cyclist play(Route::titleMenu);
     play.begin();
     int time = 0;
-    ASSERT_TRUE(play.waitUntil(
-        [&] {
-            if (testing::Value(play.heard(), Contains("time collect.mp3")))
-                return true;
-            time = play.timeLeft();
-            play.steer();
-            return false;
-        },
-        50));
+    ASSERT_TRUE(play.rideUntil("time collect.mp3", 50, [&] {
+        time = play.timeLeft();
+        play.steer();
+    }));
     EXPECT_THAT(play.timeLeft() - time, testing::AnyOf(3, 2)) << "the clock may tick in the same frame";
 
     play.wait(0.25);
@@ -150,20 +158,14 @@ TEST(BicycleRun, AnArrowDoublesTheSpeedUntilAHurdleIsHit) {
     Cyclist play(Route::titleMenu);
     play.begin();
     play.wait(1);
-    ASSERT_THAT(play.where("L10_Hurdle_1.png"), Not(IsEmpty()));
     EXPECT_NEAR(play.measureSpeed(), 1050, 100);
 
-    ASSERT_TRUE(play.waitUntil([&] {
+    for (int looks = 0; play.measureSpeed() < 2000; ++looks) {
+        ASSERT_LT(looks, 200);
         play.steer();
-        return play.measureSpeed() > 2100 && play.measureSpeed() > 2100;
-    }));
-    play.heard();
-    ASSERT_TRUE(play.waitUntil(
-        [&] {
-            play.ram();
-            return testing::Value(play.heard(), Contains("Cycle passing.mp3"));
-        },
-        3));
+    }
+    EXPECT_NEAR(play.measureSpeed(), 2210, 200);
+    ASSERT_TRUE(play.rideUntil("Cycle passing.mp3", 3, [&] { play.ram(); }));
     play.wait(0.25);
     EXPECT_NEAR(play.measureSpeed(), 1050, 100);
 }

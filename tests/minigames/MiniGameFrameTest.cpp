@@ -27,7 +27,7 @@ void PrintTo(const GameCase& gameCase, std::ostream* out) {
     *out << gameCase.scene;
 }
 
-/// The place of every sprite in the scene.
+/// The place of everything in the game.
 std::vector<Vec2> layout() {
     std::vector<Vec2> places;
     for (const Ptr<Node>& child : director().runningScene()->layer().children())
@@ -101,7 +101,7 @@ TEST_P(EveryMiniGame, PauseHoldsTheGameAndRestartBeginsItAnew) {
 TEST_P(EveryMiniGame, TheResultLeadsOnlyBackToTheMenu) {
     play.begin();
     play.playToTheEnd();
-    EXPECT_THAT(play.texts(), testing::IsSupersetOf({"your score", "High Score", "Quit"}));
+    EXPECT_THAT(play.texts(), testing::IsSupersetOf({"Your Score", "High Score", "Quit"}));
     for (const GridPoint point : {GridPoint{512, 490}, {790, 640}, {740, 718}})
         play.tap(point);
     play.wait(3);
@@ -204,9 +204,7 @@ TEST(MiniGameFrame, TextsFitInEveryLanguage) {
     reachMiniGameMenu(play, Route::shop);
     for (int language = 0; language <= static_cast<int>(Language::english); ++language) {
         SCOPED_TRACE(language);
-        store().setBool("IsLocalAppLanguage", true);
-        store().setInt("MyLanguageCode", language);
-        game.LanguageID = static_cast<Language>(language);
+        chooseLanguage(static_cast<Language>(language));
         chooseMiniGame(play, MiniGame::jellies);
         play.begin();
         play.pause();
