@@ -45,6 +45,16 @@ float randomRow() {
     return gridY(lanes[dice().below(laneCount)].rowY);
 }
 
+Label* addBonusNote(Node& parent) {
+    const std::string text = fmt::format("+{} \n {}", watchBonus, KovMultiLanguageString("seconds"));
+    Label* note = addLabel(parent, text, {fonts::brady, 50, {255, 255, 0}, evenScale}, grid(572, 602), 26);
+    // Yellow needs an outline to show on the pale road.
+    for (const Vec2 offset : {Vec2{-2, -2}, {-2, 2}, {2, 2}, {2, -2}})
+        addLabel(*note, text, {fonts::brady, 50, {140, 70, 20}, {1, 1}}, note->contentSize().centre() + offset, -1);
+    note->setVisible(false);
+    return note;
+}
+
 void takeFromRoad(std::vector<Sprite*>& things, Sprite& thing) {
     std::erase(things, &thing);
     thing.removeFromParent();
@@ -69,10 +79,7 @@ void Bicycle_Playarea::buildGame() {
     down_ = addButton(*this, {"L10_Down.png", {834, 100}, 30, evenScale, {0.5, 0}}, [this] { fun_btn_DownAction(); });
     up_->setEnabled(false);
     down_->setEnabled(false);
-
-    plusThree_ = addLabel(*this, fmt::format("+{} \n {}", watchBonus, KovMultiLanguageString("seconds")),
-                          {fonts::brady, 50, {255, 255, 0}, evenScale}, grid(572, 602), 26);
-    plusThree_->setVisible(false);
+    plusThree_ = addBonusNote(*this);
 }
 
 void Bicycle_Playarea::buildRoad() {

@@ -146,7 +146,7 @@ TEST(BicycleRun, AWatchGivesThreeSecondsAndSaysSoWhereItLay) {
     std::optional<GridPoint> note;
     director().runningScene()->forEachNode([&](const Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && label->shown() && label->text() == "+3 \n seconds")
+        if (!note && label && label->shown() && label->text() == "+3 \n seconds")
             note = label->position();
     });
     ASSERT_TRUE(note);
