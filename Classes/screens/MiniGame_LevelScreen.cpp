@@ -5,6 +5,9 @@
 #include "Classes/minigames/Bicycle_Playarea.h"
 #include "Classes/minigames/Bubblel_Shooter.h"
 #include "Classes/minigames/ShootTheJelly_Playarea.h"
+#include "Classes/minigames/Boo_Slide.h"
+#include "Classes/minigames/Matching.h"
+#include "Classes/minigames/SumOn_Playarea.h"
 #include "Classes/screens/MiniGameBadge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Store.h"
@@ -22,15 +25,15 @@ struct GameCard {
 
 constexpr GameCard cards[] = {
     // Slide Boo to the goal.
-    {MiniGame::slidingBlock, {"minigame_boo-slide_level.png", {225, 500}}, "SlidingHelp", nullptr},
+    {MiniGame::slidingBlock, {"minigame_boo-slide_level.png", {225, 500}}, "SlidingHelp", Boo_Slide::scene},
     // Clear groups of one colour.
-    {MiniGame::colourPile, {"minigame_matching_level.png", {510, 500}}, "MatchingHelp", nullptr},
+    {MiniGame::colourPile, {"minigame_matching_level.png", {510, 500}}, "MatchingHelp", Matching::scene},
     // Ride the bicycle.
     {MiniGame::bicycle, {"minigame_Bicycle_level.png", {795, 500}}, "BicycleHelp", Bicycle_Playarea::scene},
     // Shoot the balloons.
     {MiniGame::balloons, {"minigame_balloon_level.png", {225, 250}}, "BubbleHelp", Bubblel_Shooter::scene},
     // Add up numbers.
-    {MiniGame::numberSum, {"minigame_sumone_level.png", {510, 250}}, "SumOnHelp", nullptr},
+    {MiniGame::numberSum, {"minigame_sumone_level.png", {510, 250}}, "SumOnHelp", SumOn_Playarea::scene},
     // Shoot the jellies.
     {MiniGame::jellies,
      {"minigame_ShootTheJellys_level.png", {795, 250}},
@@ -55,13 +58,12 @@ void prepareGames() {
         game.guard(card.id) = 0;
         store().setBool(card.helpKey, true);
     }
-    store().setInt("MyScoreSumOn", 0);
-    store().setBool("isRestartSum", false);
+    SumOn_Playarea::forgetGame();
     store().flush();
 }
 
 void startGame(const GameCard& card) {
-    if (game.guard(card.id) != 0 || !card.scene)
+    if (game.guard(card.id) != 0)
         return;
     MiniGameBadge::markOpened(card.id);
     game.guard(card.id) = 1;

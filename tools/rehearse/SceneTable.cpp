@@ -29,6 +29,9 @@
 #include "Classes/minigames/ShootTheJelly_Playarea.h"
 
 // Puzzle mini-games
+#include "Classes/minigames/Boo_Slide.h"
+#include "Classes/minigames/Matching.h"
+#include "Classes/minigames/SumOn_Playarea.h"
 
 // Stand-alone rooms
 
@@ -64,6 +67,9 @@ std::span<const NamedScene> allScenes() {
         {"ShootTheJelly_Playarea", ShootTheJelly_Playarea::scene},
 
         // Puzzle mini-games
+        {"Boo_Slide", Boo_Slide::scene},
+        {"Matching", Matching::scene},
+        {"SumOn_Playarea", SumOn_Playarea::scene},
 
         // Stand-alone rooms
     };

@@ -1,0 +1,188 @@
+#include "Classes/minigames/SlideRules.h"
+
+#include "engine/core/Store.h"
+#include "tests/minigames/MiniGamePlayer.h"
+
+#include <deque>
+#include <set>
+
+namespace wobbly {
+namespace {
+
+using namespace slide;
+using enum Direction;
+
+TEST(SlideRules, BooStopsAtEdgesDrumsAndCorners) {
+    constexpr std::optional<Cell> refused;
+    const struct {
+        int layout;
+        Cell from;
+        Direction direction;
+        std::optional<Cell> to;
+    } cases[] = {
+        {1, {4, 7}, down, refused},    {1, {4, 7}, right, refused},    {1, {4, 7}, up, Cell{3, 7}},
+        {2, {4, 7}, up, Cell{0, 7}},   {3, {4, 7}, up, Cell{2, 7}},    {1, {4, 7}, left, Cell{4, 6}},
+        {2, {4, 7}, left, Cell{4, 7}}, {3, {4, 7}, left, Cell{4, 2}},  {1, {3, 5}, down, Cell{4, 5}},
+        {1, {4, 5}, right, refused},   {1, {4, 5}, left, Cell{4, 3}},  {1, {4, 5}, up, Cell{2, 5}},
+        {1, {2, 5}, up, refused},      {1, {1, 2}, left, Cell{1, 0}},  {1, {1, 0}, down, refused},
+        {1, {1, 7}, left, Cell{1, 3}}, {1, {1, 3}, right, Cell{1, 7}}, {1, {0, 0}, right, Cell{0, 5}},
+    };
+    for (const auto& [layout, from, direction, to] : cases)
+        EXPECT_EQ(destination(initialize_array(layout), from, direction), to)
+            << "layout " << layout << " from " << from.row << ", " << from.column;
+}
+
+TEST(SlideRules, SwipesAreReadOnceTheyAreLongEnough) {
+    EXPECT_EQ(swipeDirection({0, 40}), std::nullopt);
+    EXPECT_EQ(swipeDirection({10, 41}), up);
+    EXPECT_EQ(swipeDirection({-39, -60}), down);
+    EXPECT_EQ(swipeDirection({-60, 39}), left);
+    EXPECT_EQ(swipeDirection({-39, 12}), left);
+    EXPECT_EQ(swipeDirection({39, -12}), right);
+    EXPECT_EQ(swipeDirection({-40, 40}), right);
+}
+
+TEST(SlideRules, TheStarNeverLandsOnBoo) {
+    Random random(1);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_NE(drawStarPlace(centreOf({1, 6}), random), centreOf({1, 6}));
+}
+
+class Slider : public MiniGamePlayer {
+public:
+    using MiniGamePlayer::MiniGamePlayer;
+
+    void start() {
+        reachMiniGame(*this, MiniGame::slidingBlock);
+        begin();
+    }
+
+    Cell boo() const { return cellAt(find("IMG_0094.png")); }
+
+    void swipe(Direction direction) {
+        constexpr GridPoint ends[] = {{512, 534}, {512, 234}, {362, 384}, {662, 384}};
+        drag(gridCentre, ends[static_cast<int>(direction)]);
+    }
+
+    /// Which layout is on the ice, told by its drums.
+    int layoutSeen() const {
+        std::set<Cell> drums;
+        for (const Rect& box : onScreen("Boo_Stop_Drum.png"))
+            drums.insert(cellAt({box.centre().x, box.centre().y}));
+        return drums.contains({2, 7}) ? 1 : drums.contains({4, 6}) ? 2 : 3;
+    }
+
+    /// One swipe along the shortest way over the star, if there is a way. Returns whether Boo crossed it.
+    bool chaseStar() {
+        if (!sees("Boo_Star_1.png"))
+            return false;
+        const Cell from = boo();
+        const Cell star = cellAt(find("Boo_Star_1.png"));
+        if (const auto direction = firstMoveTo(star)) {
+            swipe(*direction);
+            wait(0.3);
+        }
+        return passes(from, boo(), star);
+    }
+
+private:
+    static Cell cellAt(GridPoint point) { return {Get_Row_No(gridY(point.y)), Get_Col_No(gridX(point.x))}; }
+
+    static bool passes(Cell from, Cell to, Cell star) {
+        return (star.row - from.row) * (star.row - to.row) <= 0 &&
+               (star.column - from.column) * (star.column - to.column) <= 0;
+    }
+
+    std::optional<Direction> firstMoveTo(Cell star) const {
+        const Layout layout = initialize_array(layoutSeen());
+        std::deque<std::pair<Cell, std::optional<Direction>>> open{{boo(), std::nullopt}};
+        for (std::set<Cell> seen; !open.empty(); open.pop_front()) {
+            const auto [from, first] = open.front();
+            for (const Direction direction : {Direction::up, Direction::down, left, right}) {
+                const Cell to = destination(layout, from, direction).value_or(from);
+                if (passes(from, to, star))
+                    return first.value_or(direction);
+                if (seen.insert(to).second)
+                    open.emplace_back(to, first.value_or(direction));
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST(Boo_Slide, TheCoinsCanBeEarnedInEveryLayoutEvenOnASlowDevice) {
+    std::set<int> layouts;
+    for (const Options& options : {Options{.seed = 1}, Options{.seed = 2, .fps = 30}, Options{.seed = 3, .fps = 20}}) {
+        Slider play(options);
+        reachMiniGame(play, MiniGame::slidingBlock, Visit::forCoins);
+        play.shot("slide-help");
+        EXPECT_FALSE(play.sees("Boo_Star_1.png"));
+        play.begin();
+        layouts.insert(play.layoutSeen());
+        play.shot("slide-layout-" + std::to_string(play.layoutSeen()));
+        play.playToTheEnd([&] { play.chaseStar(); });
+        EXPECT_GE(store().getInt("Boo_SlideHighScore"), 15);
+        play.collectReward("slide-reward");
+    }
+    EXPECT_THAT(layouts, ElementsAre(1, 2, 3));
+}
+
+TEST(Boo_Slide, OneTouchIsOneMoveAndNoneStartsDuringASlide) {
+    Slider play({.seed = 3});
+    play.start();
+    ASSERT_EQ(play.layoutSeen(), 1);
+    play.heard();
+    play.swipe(down);
+    EXPECT_THAT(play.heard(), IsEmpty());
+
+    play.down(gridCentre);
+    play.slideTo({512, 550});
+    play.wait(0.3);
+    play.slideTo({100, 384});
+    play.up();
+    EXPECT_EQ(play.boo(), (Cell{3, 7}));
+    EXPECT_THAT(play.heard(), ElementsAre("sliding.mp3"));
+
+    play.swipe(left);
+    play.down(gridCentre);
+    play.wait(0.3);
+    play.slideTo({512, 200});
+    play.up();
+    play.wait(0.3);
+    EXPECT_EQ(play.boo(), (Cell{3, 5}));
+
+    play.swipe(down);
+    play.wait(0.3);
+    EXPECT_EQ(play.boo(), (Cell{4, 5}));
+    play.shot("slide-corner");
+}
+
+TEST(Boo_Slide, AStarLeftAloneMovesOnButNotDuringAPause) {
+    Slider play;
+    play.start();
+    const std::vector<Rect> first = play.where("Boo_Star_1.png");
+    const auto moved = [&] { return distance(play.where("Boo_Star_1.png").at(0).centre(), first.at(0).centre()) > 1; };
+    play.wait(10.5);
+    play.pause();
+    play.wait(5);
+    play.shot("slide-pause");
+    EXPECT_FALSE(moved());
+    play.resume();
+    EXPECT_TRUE(play.waitUntil(moved, 0.6));
+    EXPECT_EQ(play.score(), 0);
+}
+
+TEST(Boo_Slide, ASlideThatSkipsCellsStillTakesTheStar) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Slider play({.seed = seed, .fps = 20});
+        play.start();
+        for (int move = 0; move < 30; ++move) {
+            const int before = play.score();
+            const bool crossed = play.chaseStar();
+            ASSERT_GE(play.score(), before + crossed) << "seed " << seed;
+        }
+    }
+}
+
+} // namespace
+} // namespace wobbly

@@ -1,0 +1,145 @@
+#include "Classes/minigames/MatchingRules.h"
+
+#include "engine/core/Store.h"
+#include "engine/scene/Director.h"
+#include "tests/minigames/MiniGamePlayer.h"
+
+#include <set>
+
+namespace wobbly {
+namespace {
+
+using matching::Block;
+using testing::UnorderedElementsAre;
+
+constexpr std::string_view blockPicture = "charecter1 (2).png";
+constexpr matching::Reach settledReach{42, 34.5};
+
+/// A settled pile with a letter for each colour; blocks are numbered in reading order.
+std::vector<Block> pileOf(std::initializer_list<std::string_view> lines) {
+    std::vector<Block> pile;
+    float y = 0;
+    for (const std::string_view line : lines) {
+        for (std::size_t column = 0; column < line.size(); ++column)
+            pile.push_back({{40 * column, y}, {static_cast<std::uint8_t>(line[column]), 0, 0}});
+        y -= 32.5F;
+    }
+    return pile;
+}
+
+TEST(MatchingRules, AGroupRunsRoundCornersButNotAcrossThem) {
+    const std::vector<Block> pile = pileOf({"rgrv", //
+                                            "rgrc", //
+                                            "rrrg", //
+                                            "ccgr", //
+                                            "ccvv"});
+    const auto group = [&](int tapped) { return matching::groupOf(tapped, pile, settledReach); };
+    EXPECT_THAT(group(0), UnorderedElementsAre(0, 4, 8, 9, 10, 6, 2));
+    EXPECT_THAT(group(1), UnorderedElementsAre(1, 5));
+    EXPECT_THAT(group(12), UnorderedElementsAre(12, 13, 16, 17));
+    EXPECT_THAT(group(15), UnorderedElementsAre(15));
+}
+
+class Matcher : public MiniGamePlayer {
+public:
+    using MiniGamePlayer::MiniGamePlayer;
+
+    static std::vector<Block> pile() {
+        std::vector<Block> blocks;
+        director().runningScene()->forEachNode([&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->picture() == blockPicture)
+                blocks.push_back({sprite->position(), sprite->color()});
+        });
+        return blocks;
+    }
+
+    struct Group {
+        Vec2 at;
+        int size = 0;
+    };
+
+    /// The group round each block.
+    static std::vector<Group> groups() {
+        const std::vector<Block> blocks = pile();
+        std::vector<Group> found;
+        for (int i = 0; i < std::ssize(blocks); ++i)
+            found.push_back({blocks[i].at, static_cast<int>(matching::groupOf(i, blocks, settledReach).size())});
+        return found;
+    }
+    static Group largest() { return std::ranges::max(groups(), {}, &Group::size); }
+    static Group smallest() { return std::ranges::min(groups(), {}, &Group::size); }
+
+    /// Six blocks stand on the floor in each of eleven columns.
+    static void expectTidyPile() {
+        std::set<std::pair<long, long>> places;
+        for (const Block& block : pile())
+            places.emplace(std::lround(block.at.x / 40), std::lround((block.at.y - 58.5) / 32.5));
+        EXPECT_EQ(places.size(), 66U);
+        for (const auto& [column, row] : places)
+            EXPECT_TRUE(column >= 1 && column <= 11 && row >= 0 && row < 6) << column << ", " << row;
+    }
+};
+
+class MatchingPlaythrough : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, MatchingPlaythrough, frameRates());
+
+TEST_P(MatchingPlaythrough, AChildWhoFindsTheGroupsEarnsTheCoins) {
+    Matcher play({.fps = GetParam()});
+    reachMiniGame(play, MiniGame::colourPile, Visit::forCoins);
+    play.wait(3);
+    play.shot("matching-help");
+    play.begin();
+    play.playToTheEnd([&] {
+        play.tap(play.largest().at);
+        play.wait(0.5);
+    });
+    EXPECT_GE(store().getInt("MatchingHighScore"), 400);
+    play.collectReward("matching-reward");
+}
+
+TEST(Matching, ThreeOrMoreScoreAndFallBackInNewColours) {
+    Matcher play;
+    reachMiniGame(play, MiniGame::colourPile);
+    play.begin();
+    play.shot("matching-start");
+    play.expectTidyPile();
+
+    const Matcher::Group small = play.smallest();
+    ASSERT_LT(small.size, 3);
+    play.heard();
+    play.tap(small.at);
+    EXPECT_THAT(play.heard(), ElementsAre("tap.mp3"));
+    EXPECT_EQ(play.score(), 0);
+
+    const Matcher::Group large = play.largest();
+    play.tap(large.at);
+    EXPECT_THAT(play.heard(), ElementsAre("tap.mp3", "when match slides aways.mp3"));
+    EXPECT_EQ(play.score(), large.size);
+    EXPECT_THAT(play.texts(), Contains("+" + std::to_string(large.size)));
+    play.wait(0.2);
+    play.shot("matching-match");
+
+    play.pause();
+    const std::vector<Rect> inTheAir = play.where(blockPicture);
+    play.wait(1);
+    play.shot("matching-pause");
+    EXPECT_EQ(play.where(blockPicture), inTheAir);
+
+    play.resume();
+    play.wait(2);
+    play.shot("matching-play");
+    play.expectTidyPile();
+    EXPECT_THAT(play.pile(), Contains(testing::Field(&Block::color, Color{0, 255, 255})));
+}
+
+TEST(Matching, SURVEY) {
+    Matcher play({.seed = 6});
+    reachMiniGame(play, MiniGame::colourPile, Visit::forCoins);
+    play.begin();
+    for (int i = 0; i < 30; ++i) { auto g = play.largest(); if (g.size > 2) play.tap(g.at); play.wait(0.45); }
+    play.shot("matching-dead");
+}
+
+} // namespace
+} // namespace wobbly

@@ -1,0 +1,194 @@
+#include "Classes/minigames/SumRules.h"
+#include "engine/core/Store.h"
+#include "engine/scene/Director.h"
+#include "tests/minigames/MiniGamePlayer.h"
+
+#include <set>
+
+namespace wobbly {
+namespace {
+
+constexpr std::string_view cratePicture = "Iphone_Color_box1.png";
+
+TEST(SumRules, ATargetIsThreeOfTheCratesOrAllThatAreLeft) {
+    Random random(1);
+    EXPECT_EQ(sums::drawTarget({}, random), 0);
+    EXPECT_EQ(sums::drawTarget({4, 9}, random), 13);
+
+    const std::vector<int> values{1, 1, 1, 1, 1, 1, 1, 1, 9};
+    std::set<int> first, later;
+    for (int i = 0; i < 50; ++i) {
+        first.insert(sums::drawFirstTarget(values, random));
+        later.insert(sums::drawTarget(values, random));
+    }
+    EXPECT_THAT(first, ElementsAre(3));
+    EXPECT_THAT(later, ElementsAre(3, 11));
+}
+
+class Adder : public MiniGamePlayer {
+public:
+    using MiniGamePlayer::MiniGamePlayer;
+
+    struct Numbered {
+        const Sprite* sprite;
+        int number;
+    };
+
+    /// The visible sprites with this picture, and the numbers written on them.
+    static std::vector<Numbered> read(std::string_view picture) {
+        std::vector<Numbered> found;
+        director().runningScene()->forEachNode([&](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            const auto* sprite = dynamic_cast<const Sprite*>(node.parent());
+            if (label && sprite && label->shown() && sprite->picture() == picture)
+                found.push_back({sprite, std::stoi(label->text())});
+        });
+        return found;
+    }
+    static std::vector<Numbered> crates() { return read(cratePicture); }
+    static int target() { return read("sumon_target.png").at(0).number; }
+    static long paleCrates() {
+        return std::ranges::count_if(crates(), [](const Numbered& crate) { return crate.sprite->opacity() < 255; });
+    }
+
+    /// Three crates, or as many as are left, whose sum passes the test.
+    static std::vector<Numbered> choose(const std::function<bool(int sum)>& wanted) {
+        const std::vector<Numbered> all = crates();
+        for (unsigned choice = 1; choice < 1U << all.size(); ++choice) {
+            std::vector<Numbered> chosen;
+            int sum = 0;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                if ((choice >> i & 1U) != 0) {
+                    chosen.push_back(all[i]);
+                    sum += all[i].number;
+                }
+            }
+            if (chosen.size() == std::min<std::size_t>(3, all.size()) && wanted(sum))
+                return chosen;
+        }
+        return {};
+    }
+
+    /// Returns just after the last tap.
+    void makeTarget() {
+        for (const Numbered& crate : choose([](int sum) { return sum == target(); })) {
+            wait(0.5);
+            tap(crate.sprite->position());
+        }
+    }
+
+    /// Returns just after the last tap.
+    void clearBoard() {
+        while (crates().size() > 3) {
+            makeTarget();
+            wait(1.2);
+        }
+        makeTarget();
+    }
+
+    void start() {
+        reachMiniGame(*this, MiniGame::numberSum);
+        begin();
+    }
+};
+
+class SumOnPlaythrough : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(, SumOnPlaythrough, frameRates());
+
+TEST_P(SumOnPlaythrough, AChildWhoCanAddEarnsTheCoins) {
+    Adder play({.fps = GetParam()});
+    reachMiniGame(play, MiniGame::numberSum, Visit::forCoins);
+    play.shot("sum-help");
+    play.begin();
+    play.playToTheEnd([&] {
+        play.makeTarget();
+        EXPECT_TRUE(play.waitUntil([&, since = 0]() mutable { return play.finished() || ++since > play.fps() * 1.2; }));
+    });
+    EXPECT_GE(store().getInt("SumOn_PlayareaHighScore"), 60);
+    play.collectReward("sum-reward");
+    EXPECT_FALSE(store().getBool("isRestartSum"));
+    EXPECT_EQ(store().getInt("MyScoreSumOn"), 0);
+}
+
+TEST(SumOn_Playarea, CratesWaitForTheStartAndThenSinkIntoAPile) {
+    Adder play;
+    reachMiniGame(play, MiniGame::numberSum);
+    const std::vector<Rect> placed = play.where(cratePicture);
+    play.begin();
+    EXPECT_EQ(play.where(cratePicture), placed);
+
+    play.wait(3);
+    const std::vector<Rect> piled = play.where(cratePicture);
+    EXPECT_NEAR(piled.front().bottom, 90, 3);
+    EXPECT_NEAR(piled.back().top, 90 + 3 * 151, 5);
+    EXPECT_EQ(play.timeLeft(), 58);
+}
+
+TEST(SumOn_Playarea, TooMuchClearsTheSelectionAndTheTargetRemovesIt) {
+    Adder play;
+    play.start();
+    play.wait(1);
+    const std::vector<Adder::Numbered> crates = play.crates();
+
+    // Crates in an order that steps over the target.
+    const auto below = play.choose([&](int sum) { return sum < play.target() && sum + 4 >= play.target(); });
+    ASSERT_THAT(below, Not(IsEmpty()));
+    for (const auto& crate : below) {
+        play.tap(crate.sprite->position());
+        play.tap(crate.sprite->position());
+    }
+    EXPECT_EQ(play.paleCrates(), 3);
+    EXPECT_TRUE(play.sparkling("Tap_on_number_particale.plist"));
+    play.wait(0.3);
+    play.shot("sum-selected");
+    const auto tooBig = std::ranges::find_if(
+        crates, [](const auto& crate) { return crate.number > 4 && crate.sprite->opacity() == 255; });
+    ASSERT_NE(tooBig, crates.end());
+    play.tap(tooBig->sprite->position());
+    EXPECT_EQ(play.paleCrates(), 0);
+    EXPECT_EQ(play.score(), 0);
+
+    play.makeTarget();
+    EXPECT_EQ(play.score(), 6);
+    EXPECT_THAT(play.heard(), Contains("Partical.mp3"));
+    play.wait(0.1);
+    play.shot("sum-match");
+    play.wait(1.1);
+    EXPECT_EQ(play.crates().size(), crates.size() - 3);
+
+    play.tap(play.crates()[0].sprite->position());
+    EXPECT_THAT(play.heard(), IsEmpty());
+    play.wait(0.3);
+    play.tap(play.crates()[0].sprite->position());
+    EXPECT_THAT(play.heard(), Contains("number press.mp3"));
+}
+
+TEST(SumOn_Playarea, TheNextBoardCarriesOnButWaitsForAPauseToEnd) {
+    Adder play;
+    play.start();
+    const std::size_t crates = play.crates().size();
+    play.clearBoard();
+    play.pause();
+    const int time = play.timeLeft();
+    play.wait(3);
+    EXPECT_TRUE(play.paused());
+    play.shot("sum-pause");
+
+    play.resume();
+    EXPECT_GE(play.crates().size(), 9U);
+    EXPECT_EQ(play.score(), 2 * crates);
+    EXPECT_EQ(play.timeLeft(), time);
+    EXPECT_FALSE(play.sees("Minigame_Hint_Sumon.png"));
+    play.wait(1.05);
+    EXPECT_EQ(play.timeLeft(), time - 1);
+    play.shot("sum-play");
+
+    play.pause();
+    play.restart();
+    play.sitThroughCountdown();
+    EXPECT_EQ(play.score(), 0);
+    EXPECT_EQ(play.timeLeft(), 60);
+}
+
+} // namespace
+} // namespace wobbly
