@@ -57,6 +57,17 @@ public:
         begin();
     }
 
+    /// From the help, restarts until this layout comes up.
+    void beginOn(int layout) {
+        begin();
+        for (int tries = 0; layoutSeen() != layout && tries < 30; ++tries) {
+            pause();
+            restart();
+            sitThroughCountdown();
+        }
+        EXPECT_EQ(layoutSeen(), layout);
+    }
+
     Cell boo() const { return cellAt(find("IMG_0094.png")); }
 
     void swipe(Direction direction) {
@@ -111,26 +122,23 @@ private:
 };
 
 TEST(Boo_Slide, TheCoinsCanBeEarnedInEveryLayoutEvenOnASlowDevice) {
-    std::set<int> layouts;
-    for (const Options& options : {Options{.seed = 1}, Options{.seed = 2, .fps = 30}, Options{.seed = 3, .fps = 20}}) {
-        Slider play(options);
-        reachMiniGame(play, MiniGame::slidingBlock, Visit::forCoins);
+    for (const auto& [layout, fps] : {std::pair{1, 20}, {2, 60}, {3, 30}}) {
+        Slider play({.fps = fps});
+        reachMiniGame(play, MiniGame::slidingBlock, Route::shop);
         play.shot("slide-help");
         EXPECT_FALSE(play.sees("Boo_Star_1.png"));
-        play.begin();
-        layouts.insert(play.layoutSeen());
-        play.shot("slide-layout-" + std::to_string(play.layoutSeen()));
+        play.beginOn(layout);
+        play.shot("slide-layout-" + std::to_string(layout));
         play.playToTheEnd([&] { play.chaseStar(); });
         EXPECT_GE(store().getInt("Boo_SlideHighScore"), 15);
         play.collectReward("slide-reward");
     }
-    EXPECT_THAT(layouts, ElementsAre(1, 2, 3));
 }
 
 TEST(Boo_Slide, OneTouchIsOneMoveAndNoneStartsDuringASlide) {
-    Slider play({.seed = 3});
-    play.start();
-    ASSERT_EQ(play.layoutSeen(), 1);
+    Slider play;
+    reachMiniGame(play, MiniGame::slidingBlock);
+    play.beginOn(1);
     play.heard();
     play.swipe(down);
     EXPECT_THAT(play.heard(), IsEmpty());
@@ -160,8 +168,11 @@ TEST(Boo_Slide, OneTouchIsOneMoveAndNoneStartsDuringASlide) {
 TEST(Boo_Slide, AStarLeftAloneMovesOnButNotDuringAPause) {
     Slider play;
     play.start();
-    const std::vector<Rect> first = play.where("Boo_Star_1.png");
-    const auto moved = [&] { return distance(play.where("Boo_Star_1.png").at(0).centre(), first.at(0).centre()) > 1; };
+    // It may land where it was, so the log is asked, not the screen.
+    const auto draws = [&] {
+        return std::ranges::count_if(play.log(), [](const auto& line) { return line.starts_with("generated star"); });
+    };
+    const auto moved = [&, atStart = draws()] { return draws() > atStart; };
     play.wait(10.5);
     play.pause();
     play.wait(5);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Store.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "tests/minigames/MiniGamePlayer.h"
 
 #include <set>
@@ -86,13 +87,22 @@ INSTANTIATE_TEST_SUITE_P(, MatchingPlaythrough, frameRates());
 
 TEST_P(MatchingPlaythrough, AChildWhoFindsTheGroupsEarnsTheCoins) {
     Matcher play({.fps = GetParam()});
-    reachMiniGame(play, MiniGame::colourPile, Visit::forCoins);
+    reachMiniGame(play, MiniGame::colourPile, Route::shop);
     play.wait(3);
     play.shot("matching-help");
     play.begin();
     play.playToTheEnd([&] {
-        play.tap(play.largest().at);
         play.wait(0.5);
+        if (play.largest().size < matching::smallestMatch)
+            play.wait(1);
+        if (play.largest().size >= matching::smallestMatch) {
+            play.tap(play.largest().at);
+        } else if (play.score() < 400) {
+            // Now and then a pile runs out of groups.
+            play.pause();
+            play.restart();
+            play.sitThroughCountdown();
+        }
     });
     EXPECT_GE(store().getInt("MatchingHighScore"), 400);
     play.collectReward("matching-reward");
@@ -134,11 +144,11 @@ TEST(Matching, ThreeOrMoreScoreAndFallBackInNewColours) {
 }
 
 TEST(Matching, SURVEY) {
-    Matcher play({.seed = 6});
-    reachMiniGame(play, MiniGame::colourPile, Visit::forCoins);
+    for (std::uint64_t seed = 1; seed < 200; ++seed) { Matcher play({.seed = seed});
+    reachMiniGame(play, MiniGame::colourPile, Route::shop);
     play.begin();
-    for (int i = 0; i < 30; ++i) { auto g = play.largest(); if (g.size > 2) play.tap(g.at); play.wait(0.45); }
-    play.shot("matching-dead");
+    for (int i = 0; i < 100; ++i) { auto g = play.largest(); if (g.size > 2) play.tap(g.at); play.wait(0.45); }
+play.wait(3); if (play.largest().size < 3) {printf("dead %d at %d\n", (int)seed, play.score()); if (seed<30) play.shot("matching-dead");} play.expectTidyPile(); }
 }
 
 } // namespace
