@@ -67,6 +67,8 @@ void Boo_Slide::startPlay() {
 }
 
 void Boo_Slide::ccTouchesBegan(const Touch& touch) {
+    logDebug("{:f}", touch.location.x);
+    logDebug("{:f}", touch.location.y);
     if (boo_->actionCount() == 0)
         swipe_ = {touch.id, touch.location};
 }

@@ -185,7 +185,9 @@ void SumOn_Playarea::removeSelected() {
 }
 
 void SumOn_Playarea::createNextTarget() {
-    setTarget(sums::drawTarget(valuesLeft(), dice()));
+    const std::vector<int> values = valuesLeft();
+    logDebug("counter {}", values.size());
+    setTarget(sums::drawTarget(values, dice()));
     targetLabel_->run(sequence(scaleTo(0.3, 0.6F), scaleTo(0.3, targetScale)));
     replaceIfCleared();
 }

@@ -1,5 +1,7 @@
 #include "Classes/minigames/SumRules.h"
 
+#include "engine/core/Log.h"
+
 #include <numeric>
 
 namespace wobbly::sums {
@@ -12,6 +14,8 @@ int drawTarget(std::vector<int> values, engine::Random& random) {
 
 int drawFirstTarget(std::vector<int> values, engine::Random& random) {
     values.resize(8);
+    for (const int value : values)
+        engine::logDebug("a[i] {}", value);
     return drawTarget(std::move(values), random);
 }
 

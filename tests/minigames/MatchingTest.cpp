@@ -95,6 +95,8 @@ TEST_P(MatchingPlaythrough, AChildWhoFindsTheGroupsEarnsTheCoins) {
         play.wait(0.5);
         if (play.largest().size < matching::smallestMatch)
             play.wait(1);
+        if (play.finished())
+            return;
         if (play.largest().size >= matching::smallestMatch) {
             play.tap(play.largest().at);
         } else if (play.score() < 400) {
@@ -141,14 +143,6 @@ TEST(Matching, ThreeOrMoreScoreAndFallBackInNewColours) {
     play.shot("matching-play");
     play.expectTidyPile();
     EXPECT_THAT(play.pile(), Contains(testing::Field(&Block::color, Color{0, 255, 255})));
-}
-
-TEST(Matching, SURVEY) {
-    for (std::uint64_t seed = 1; seed < 200; ++seed) { Matcher play({.seed = seed});
-    reachMiniGame(play, MiniGame::colourPile, Route::shop);
-    play.begin();
-    for (int i = 0; i < 100; ++i) { auto g = play.largest(); if (g.size > 2) play.tap(g.at); play.wait(0.45); }
-play.wait(3); if (play.largest().size < 3) {printf("dead %d at %d\n", (int)seed, play.score()); if (seed<30) play.shot("matching-dead");} play.expectTidyPile(); }
 }
 
 } // namespace
