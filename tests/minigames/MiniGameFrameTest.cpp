@@ -18,8 +18,11 @@ struct GameCase {
 };
 
 constexpr GameCase gameCases[] = {
+    {"Boo_Slide", MiniGame::slidingBlock, "Minigame_Hint_BooSlide.png", "SlidingHelp", 1.0, 1.2},
+    {"Matching", MiniGame::colourPile, "Minigame_Hint_Matching.png", "MatchingHelp", 1.0, 1.2},
     {"Bicycle_Playarea", MiniGame::bicycle, "Minigame_Hint_Bycicle.png", "BicycleHelp", 1.0, 1.2},
     {"Bubblel_Shooter", MiniGame::balloons, "Minigame_Hint_BaloonHit.png", "BubbleHelp", 0.7, 1.1},
+    {"SumOn_Playarea", MiniGame::numberSum, "Minigame_Hint_Sumon.png", "SumOnHelp", 1.2, 1.1},
     {"ShootTheJelly_Playarea", MiniGame::jellies, "Minigame_Hint_ShootTheJellys.png", "ShootJellyHelp", 0.8, 1.1},
 };
 
