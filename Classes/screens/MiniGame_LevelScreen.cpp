@@ -18,27 +18,23 @@ namespace {
 
 struct GameCard {
     MiniGame id;
-    Prop button;
-    std::string_view helpKey;
     SceneFactory scene;
+    std::string_view helpKey;
+    std::string_view picture;
+    GridPoint at;
 };
 
 constexpr GameCard cards[] = {
-    // Slide Boo to the goal.
-    {MiniGame::slidingBlock, {"minigame_boo-slide_level.png", {225, 500}}, "SlidingHelp", Boo_Slide::scene},
-    // Clear groups of one colour.
-    {MiniGame::colourPile, {"minigame_matching_level.png", {510, 500}}, "MatchingHelp", Matching::scene},
-    // Ride the bicycle.
-    {MiniGame::bicycle, {"minigame_Bicycle_level.png", {795, 500}}, "BicycleHelp", Bicycle_Playarea::scene},
-    // Shoot the balloons.
-    {MiniGame::balloons, {"minigame_balloon_level.png", {225, 250}}, "BubbleHelp", Bubblel_Shooter::scene},
-    // Add up numbers.
-    {MiniGame::numberSum, {"minigame_sumone_level.png", {510, 250}}, "SumOnHelp", SumOn_Playarea::scene},
-    // Shoot the jellies.
+    {MiniGame::slidingBlock, Boo_Slide::scene, "SlidingHelp", "minigame_boo-slide_level.png", {225, 500}},
+    {MiniGame::colourPile, Matching::scene, "MatchingHelp", "minigame_matching_level.png", {510, 500}},
+    {MiniGame::bicycle, Bicycle_Playarea::scene, "BicycleHelp", "minigame_Bicycle_level.png", {795, 500}},
+    {MiniGame::balloons, Bubblel_Shooter::scene, "BubbleHelp", "minigame_balloon_level.png", {225, 250}},
+    {MiniGame::numberSum, SumOn_Playarea::scene, "SumOnHelp", "minigame_sumone_level.png", {510, 250}},
     {MiniGame::jellies,
-     {"minigame_ShootTheJellys_level.png", {795, 250}},
+     ShootTheJelly_Playarea::scene,
      "ShootJellyHelp",
-     ShootTheJelly_Playarea::scene},
+     "minigame_ShootTheJellys_level.png",
+     {795, 250}},
 };
 
 constexpr Prop backdrop{"Complete_PopupBg.png", gridCentre};
@@ -92,7 +88,7 @@ void MiniGame_LevelScreen::init() {
     addButton(*this, backdrop);
     addProp(*this, board);
     for (const GameCard& card : cards)
-        addButton(*this, card.button, [&card] { startGame(card); });
+        addButton(*this, {card.picture, card.at}, [&card] { startGame(card); });
     addButton(*this, closeButton, [this] { dismiss(); });
     prepareGames();
 }
