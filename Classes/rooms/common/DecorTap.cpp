@@ -7,8 +7,12 @@ namespace wobbly {
 DecorTap::DecorTap(TaskSceneFrame& scene, std::span<const Decoration> decorations) : scene_(&scene) {
     for (const Decoration& decoration : decorations) {
         if (Sprite* sprite = findProp(scene, decoration.picture))
-            entries_.push_back({decoration, sprite, findProp(scene, decoration.partner)});
+            add(*sprite, decoration);
     }
+}
+
+void DecorTap::add(Sprite& prop, const Decoration& decoration) {
+    entries_.push_back({decoration, &prop, findProp(*scene_, decoration.partner)});
 }
 
 bool DecorTap::tapFirst(Vec2 point) const {
@@ -24,7 +28,9 @@ bool DecorTap::tap(const Entry& entry, Vec2 point) const {
         return false;
     playClick();
     for (Sprite* sprite : {entry.sprite, entry.partner}) {
-        if (sprite)
+        if (sprite && entry.decoration.motion)
+            sprite->runAlone(entry.decoration.motion());
+        else if (sprite)
             Object_Effects::Effect_Random_withtag(*sprite, entry.decoration.effect);
     }
     if (entry.decoration.lockSeconds != Decoration::noLock)

@@ -15,6 +15,8 @@ struct Decoration {
     double lockSeconds = 1.1;
     /// A second prop that moves with it.
     std::string_view partner;
+    /// A movement of its own, in place of the effect.
+    Action (*motion)() = nullptr;
 };
 
 /// The props that wobble, hop or spin when tapped. They are tested in the table's order.
@@ -23,6 +25,8 @@ public:
     DecorTap() = default;
     /// The props must be in the scene already.
     DecorTap(TaskSceneFrame& scene, std::span<const Decoration> decorations);
+    /// For a prop whose picture is not the only one of its name.
+    void add(Sprite& prop, const Decoration& decoration);
 
     /// Only the first one under the point answers. Returns whether there was one.
     bool tapFirst(Vec2 point) const;

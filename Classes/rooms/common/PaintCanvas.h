@@ -5,7 +5,7 @@
 
 namespace wobbly {
 
-/// A window-sized sheet that takes strokes as trails of stamps, and counts the detectors that they pass over.
+/// A sheet that takes strokes as trails of stamps, and counts the detectors that they pass over.
 class PaintCanvas {
 public:
     struct Setup {
@@ -17,6 +17,9 @@ public:
         /// With `alphaOnly` and an erasing tip, stamps cut holes in a picture drawn on the sheet.
         Channels channels = Channels::all;
         bool turnsTip = true;
+        /// For a smaller sheet. Strokes and detectors are measured from its lower-left corner.
+        Size size = window;
+        GridPoint centre = gridCentre;
     };
 
     PaintCanvas() = default;

@@ -15,7 +15,8 @@ Action swingTo(double seconds, float degrees) {
 
 SwingNextButton::SwingNextButton(Node& scene, const Setup& setup, std::function<void()> onPress) {
     const auto press = [setup, onPress](MenuItem& item) {
-        playClick();
+        if (setup.clicks)
+            playClick();
         item.setEnabled(false);
         item.runAlone(swingTo(setup.swingUpSeconds, upsideDown));
         onPress();

@@ -12,10 +12,11 @@ public:
         float x = 900;
         int z = 50;
         double swingUpSeconds = 0.5;
+        bool clicks = true;
     };
 
     SwingNextButton() = default;
-    /// A press clicks, sends the button back up and calls `onPress`; it cannot be pressed again on its way.
+    /// A press sends the button back up and calls `onPress`; it cannot be pressed again on its way.
     SwingNextButton(Node& scene, const Setup& setup, std::function<void()> onPress);
 
     MenuItem& item() const { return *item_; }
