@@ -9,6 +9,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/graphics/Typesetter.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ShapeCache.h"
 #include "engine/scene/Director.h"
 
 #include <cassert>
@@ -30,6 +31,7 @@ struct Engine::Services {
     Renderer renderer;
     TextureCache textures;
     Typesetter typesetter;
+    ShapeCache shapeCache;
     Input input;
     // Last, so that the scenes die while everything they use is still there.
     Director director;
@@ -85,6 +87,7 @@ Audio& audio()                 { return current->audio; }
 Renderer& renderer()           { return current->renderer; }
 TextureCache& textures()       { return current->textures; }
 Typesetter& typesetter()       { return current->typesetter; }
+ShapeCache& shapeCache()       { return current->shapeCache; }
 Input& input()                 { return current->input; }
 Director& director()           { return current->director; }
 // clang-format on
