@@ -18,6 +18,9 @@
 // Room 2
 
 // Room 3
+#include "Classes/rooms/room3/phase14.h"
+#include "Classes/rooms/room3/phase15.h"
+#include "Classes/rooms/room3/phase16.h"
 
 // Room 4
 
@@ -56,6 +59,9 @@ std::span<const NamedScene> allScenes() {
         // Room 2
 
         // Room 3
+        {"phase14", &phase14::scene},
+        {"phase15", &phase15::scene},
+        {"phase16", &phase16::scene},
 
         // Room 4
 

@@ -6,7 +6,8 @@
 namespace wobbly {
 
 PaintCanvas::PaintCanvas(Node& scene, const Setup& setup)
-    : setup_(setup), sheet_(scene.add(make<RenderTexture>(setup.size), setup.z)), tip_(make<Sprite>(setup.tip.picture)) {
+    : setup_(setup), sheet_(scene.add(make<RenderTexture>(setup.size), setup.z)),
+      tip_(make<Sprite>(setup.tip.picture)) {
     sheet_->setPosition(setup.centre);
     tip_->setScale(setup.tip.scale);
     tip_->setAnchor(setup.tip.anchor);

@@ -8,6 +8,9 @@
 // Bathroom
 
 // Lamp room
+#include "Classes/rooms/room3/phase14.h"
+#include "Classes/rooms/room3/phase15.h"
+#include "Classes/rooms/room3/phase16.h"
 
 // Aquarium room
 
@@ -28,9 +31,9 @@ constexpr Hotspot hotspots[] = {
     {Task::door, &House::door_hotspot, nullptr},
     {Task::bath, &House::shower, nullptr},
     // Lamp room
-    {Task::lamp, &House::lamp, nullptr},
-    {Task::pot, &House::broken_pot, nullptr},
-    {Task::brickWall, &House::wall_hotspot, nullptr},
+    {Task::lamp, &House::lamp, &phase14::scene},
+    {Task::pot, &House::broken_pot, &phase16::scene},
+    {Task::brickWall, &House::wall_hotspot, &phase15::scene},
     // Aquarium room
     {Task::picture, &House::picture_frame, nullptr},
     {Task::aquarium, &House::aquarium, nullptr},
