@@ -11,14 +11,19 @@ Action swingTo(double seconds, float degrees) {
     return eased(Ease::backInOut, rotateTo(seconds, degrees));
 }
 
+void retire(MenuItem& item, double seconds) {
+    item.setEnabled(false);
+    item.runAlone(swingTo(seconds, upsideDown));
+}
+
 } // namespace
 
-SwingNextButton::SwingNextButton(Node& scene, const Setup& setup, std::function<void()> onPress) {
+SwingNextButton::SwingNextButton(Node& scene, const Setup& setup, std::function<void()> onPress)
+    : swingUpSeconds_(setup.swingUpSeconds) {
     const auto press = [setup, onPress](MenuItem& item) {
         if (setup.clicks)
             playClick();
-        item.setEnabled(false);
-        item.runAlone(swingTo(setup.swingUpSeconds, upsideDown));
+        retire(item, setup.swingUpSeconds);
         onPress();
     };
     item_ = scene.add(make<Menu>(), setup.z)->add(make<MenuItem>("Seeting_main_next-level-button.png", press));
@@ -31,6 +36,10 @@ SwingNextButton::SwingNextButton(Node& scene, const Setup& setup, std::function<
 void SwingNextButton::swingIn() const {
     if (item_->enabled())
         item_->runAlone(swingTo(0.5, 0));
+}
+
+void SwingNextButton::swingUp() const {
+    retire(*item_, swingUpSeconds_);
 }
 
 } // namespace wobbly

@@ -21,9 +21,12 @@ public:
 
     MenuItem& item() const { return *item_; }
     void swingIn() const;
+    /// Sends it back up for good.
+    void swingUp() const;
 
 private:
     MenuItem* item_ = nullptr;
+    double swingUpSeconds_ = 0;
 };
 
 } // namespace wobbly
