@@ -16,6 +16,10 @@
 #include "Classes/rooms/room1/phase_7.h"
 
 // Room 2
+#include "Classes/rooms/room2/View10.h"
+#include "Classes/rooms/room2/View11.h"
+#include "Classes/rooms/room2/View12.h"
+#include "Classes/rooms/room2/View9.h"
 
 // Room 3
 #include "Classes/rooms/room3/phase14.h"
@@ -57,6 +61,10 @@ std::span<const NamedScene> allScenes() {
         {"phase_7", &phase_7::scene},
 
         // Room 2
+        {"View9", &View9::scene},
+        {"View10", &View10::scene},
+        {"View11", &View11::scene},
+        {"View12", &View12::scene},
 
         // Room 3
         {"phase14", &phase14::scene},

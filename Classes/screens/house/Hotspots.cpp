@@ -6,6 +6,8 @@
 #include "Classes/rooms/room1/phase_7.h"
 
 // Bathroom
+#include "Classes/rooms/room2/View12.h"
+#include "Classes/rooms/room2/View9.h"
 
 // Lamp room
 #include "Classes/rooms/room3/phase14.h"
@@ -28,8 +30,8 @@ constexpr Hotspot hotspots[] = {
     {Task::cupboard, &House::cupboard, &phase_7::scene},
     {Task::stairAndBed, &House::bed, &View2::scene},
     // Bathroom
-    {Task::door, &House::door_hotspot, nullptr},
-    {Task::bath, &House::shower, nullptr},
+    {Task::door, &House::door_hotspot, &View12::scene},
+    {Task::bath, &House::shower, &View9::scene},
     // Lamp room
     {Task::lamp, &House::lamp, &phase14::scene},
     {Task::pot, &House::broken_pot, &phase16::scene},
