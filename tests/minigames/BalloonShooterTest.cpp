@@ -1,28 +1,30 @@
-#include "tests/minigames/BalloonPlayer.h"
+#include "tests/minigames/MiniGamePlayer.h"
 
 #include "engine/core/Store.h"
 
 namespace wobbly {
 namespace {
 
+using namespace archer;
+
 class BalloonShooterPlay : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(FrameRates, BalloonShooterPlay, frameRates());
 
 TEST_P(BalloonShooterPlay, AGoodShotFromTheShopIsPaidOnce) {
-    BalloonPlayer play({.fps = GetParam()});
+    MiniGamePlayer play({.fps = GetParam()});
     reachMiniGame(play, MiniGame::balloons, Route::shop);
     play.shot("balloons-help");
     play.begin();
-    EXPECT_EQ(play.balloons().size(), 1U);
+    EXPECT_EQ(balloons(play).size(), 1U);
 
     play.wait(5);
-    play.popUntil(1);
+    popUntil(play, 1);
     play.wait(0.15);
     EXPECT_TRUE(play.sparkling("Explosion.plist"));
     EXPECT_THAT(play.heard(), testing::IsSupersetOf({"Bow release.mp3", "balloon pop.mp3"}));
     play.shot("balloons-play");
 
-    play.popUntil(32);
+    popUntil(play, 32);
     play.playToTheEnd();
     EXPECT_GE(play.score(), 32);
     EXPECT_EQ(store().getInt("BubbleShooterHighScore"), play.score());
@@ -30,7 +32,7 @@ TEST_P(BalloonShooterPlay, AGoodShotFromTheShopIsPaidOnce) {
 }
 
 TEST(BalloonShooter, TheBowTurnsAtOnceButReloadsSlowly) {
-    BalloonPlayer play;
+    MiniGamePlayer play;
     reachMiniGame(play, MiniGame::balloons);
     play.begin();
     const auto bowWidth = [&] { return play.where("Baloon_bow-1.png").at(0).width(); };

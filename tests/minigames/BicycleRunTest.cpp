@@ -9,31 +9,12 @@
 namespace wobbly {
 namespace {
 
+using namespace cyclist;
+
 class Cyclist : public MiniGamePlayer {
 public:
     explicit Cyclist(Route route, const Options& options = {}) : MiniGamePlayer(options) {
         reachMiniGame(*this, MiniGame::bicycle, route);
-    }
-
-    float riderY() const { return find("Character (2).png").y; }
-    std::vector<Rect> hurdles() const { return whereNumbered("L10_Hurdle_{}.png", 4); }
-
-    /// Looks at the screen and presses at most one button: away from a hurdle, or else towards a prize.
-    void steer() {
-        const int lane = laneOf(riderY());
-        const std::optional<int> blocked = laneOfNearest(hurdles());
-        std::vector<Rect> prizes = where("L10_Watch.png");
-        std::ranges::copy(where("L10_aRROW.png"), std::back_inserter(prizes));
-
-        int wanted = laneOfNearest(prizes).value_or(lane);
-        if (wanted == blocked)
-            wanted = lane != blocked ? lane : lane == 1 ? 0 : 1;
-        headFor(wanted);
-    }
-
-    void ram() {
-        if (const std::optional<int> lane = laneOfNearest(hurdles()))
-            headFor(*lane);
     }
 
     /// Calls `turn` before each frame until the sound is heard. Returns false if it is not within `seconds`.
@@ -67,21 +48,6 @@ public:
         }
         return covered >= 1024;
     }
-
-private:
-    void headFor(int lane) {
-        if (const int by = lane - laneOf(riderY()))
-            tapOn(by > 0 ? "L10_Up.png" : "L10_Down.png");
-    }
-
-    static int laneOf(float y) { return static_cast<int>((y - 240) / 150); }
-
-    static std::optional<int> laneOfNearest(std::vector<Rect> things) {
-        std::erase_if(things, [](const Rect& box) { return box.right < 180 || box.left > 1024; });
-        if (things.empty())
-            return std::nullopt;
-        return laneOf(std::ranges::min(things, {}, &Rect::left).centre().y);
-    }
 };
 
 class BicycleRunPlay : public testing::TestWithParam<int> {};
@@ -92,7 +58,7 @@ TEST_P(BicycleRunPlay, AGoodRiderFromTheShopIsPaidOnceAndNeverSeesAGap) {
     play.begin();
     int gaps = 0;
     play.playToTheEnd([&] {
-        play.steer();
+        steer(play);
         gaps += play.roadCoversTheScreen() ? 0 : 1;
     });
     EXPECT_EQ(gaps, 0);
@@ -113,7 +79,7 @@ TEST(BicycleRun, TheButtonsWorkFromTheStartAndStopAtTheEdges) {
         play.heard();
         play.tapOn(button);
         EXPECT_THAT(play.heard(), ElementsAre("number press.mp3"));
-        EXPECT_NEAR(play.riderY(), y, 0.1);
+        EXPECT_NEAR(riderY(play), y, 0.1);
         EXPECT_NEAR(play.find("Bicycle_Tyre_Both.png").y, y - 60, 0.1);
         play.shot("bicycle-lane-" + std::to_string(y));
     }
@@ -127,7 +93,7 @@ TEST(BicycleRun, AHurdleFallsOnceAndStillCounts) {
     play.shot("bicycle-hurdle");
     play.wait(1.2);
     EXPECT_THAT(play.heard(), ElementsAre("Cycle passing.mp3"));
-    EXPECT_NEAR(std::ranges::min(play.hurdles(), {}, &Rect::left).centre().y, 200, 1);
+    EXPECT_NEAR(std::ranges::min(hurdles(play), {}, &Rect::left).centre().y, 200, 1);
     EXPECT_EQ(play.score(), 1);
 }
 
@@ -137,7 +103,7 @@ TEST(BicycleRun, AWatchGivesThreeSecondsAndSaysSoWhereItLay) {
     int time = 0;
     ASSERT_TRUE(play.rideUntil("time collect.mp3", 50, [&] {
         time = play.timeLeft();
-        play.steer();
+        steer(play);
     }));
     EXPECT_THAT(play.timeLeft() - time, testing::AnyOf(3, 2)) << "the clock may tick in the same frame";
 
@@ -151,7 +117,7 @@ TEST(BicycleRun, AWatchGivesThreeSecondsAndSaysSoWhereItLay) {
     });
     ASSERT_TRUE(note);
     EXPECT_NEAR(note->x, 263, 150);
-    EXPECT_NEAR(note->y, play.riderY() + 30, 30);
+    EXPECT_NEAR(note->y, riderY(play) + 30, 30);
 }
 
 TEST(BicycleRun, AnArrowDoublesTheSpeedUntilAHurdleIsHit) {
@@ -162,10 +128,10 @@ TEST(BicycleRun, AnArrowDoublesTheSpeedUntilAHurdleIsHit) {
 
     for (int looks = 0; play.measureSpeed() < 2000; ++looks) {
         ASSERT_LT(looks, 200);
-        play.steer();
+        steer(play);
     }
     EXPECT_NEAR(play.measureSpeed(), 2210, 200);
-    ASSERT_TRUE(play.rideUntil("Cycle passing.mp3", 3, [&] { play.ram(); }));
+    ASSERT_TRUE(play.rideUntil("Cycle passing.mp3", 3, [&] { ram(play); }));
     play.wait(0.25);
     EXPECT_NEAR(play.measureSpeed(), 1050, 100);
 }

@@ -3,13 +3,11 @@
 #include "engine/core/Store.h"
 #include "tests/minigames/MiniGamePlayer.h"
 
-#include <deque>
-#include <set>
-
 namespace wobbly {
 namespace {
 
 using namespace slide;
+using namespace slider;
 using enum Direction;
 
 TEST(SlideRules, BooStopsAtEdgesDrumsAndCorners) {
@@ -60,64 +58,12 @@ public:
     /// From the help, restarts until this layout comes up.
     void beginOn(int layout) {
         begin();
-        for (int tries = 0; layoutSeen() != layout && tries < 30; ++tries) {
+        for (int tries = 0; layoutSeen(*this) != layout && tries < 30; ++tries) {
             pause();
             restart();
             sitThroughCountdown();
         }
-        EXPECT_EQ(layoutSeen(), layout);
-    }
-
-    Cell boo() const { return cellAt(find("IMG_0094.png")); }
-
-    void swipe(Direction direction) {
-        constexpr GridPoint ends[] = {{512, 534}, {512, 234}, {362, 384}, {662, 384}};
-        drag(gridCentre, ends[static_cast<int>(direction)]);
-    }
-
-    /// Which layout is on the ice, told by its drums.
-    int layoutSeen() const {
-        std::set<Cell> drums;
-        for (const Rect& box : onScreen("Boo_Stop_Drum.png"))
-            drums.insert(cellAt({box.centre().x, box.centre().y}));
-        return drums.contains({2, 7}) ? 1 : drums.contains({4, 6}) ? 2 : 3;
-    }
-
-    /// One swipe along the shortest way over the star, if there is a way. Returns whether Boo crossed it.
-    bool chaseStar() {
-        if (!sees("Boo_Star_1.png"))
-            return false;
-        const Cell from = boo();
-        const Cell star = cellAt(find("Boo_Star_1.png"));
-        if (const auto direction = firstMoveTo(star)) {
-            swipe(*direction);
-            wait(0.3);
-        }
-        return passes(from, boo(), star);
-    }
-
-private:
-    static Cell cellAt(GridPoint point) { return {Get_Row_No(gridY(point.y)), Get_Col_No(gridX(point.x))}; }
-
-    static bool passes(Cell from, Cell to, Cell star) {
-        return (star.row - from.row) * (star.row - to.row) <= 0 &&
-               (star.column - from.column) * (star.column - to.column) <= 0;
-    }
-
-    std::optional<Direction> firstMoveTo(Cell star) const {
-        const Layout layout = initialize_array(layoutSeen());
-        std::deque<std::pair<Cell, std::optional<Direction>>> open{{boo(), std::nullopt}};
-        for (std::set<Cell> seen; !open.empty(); open.pop_front()) {
-            const auto [from, first] = open.front();
-            for (const Direction direction : {Direction::up, Direction::down, left, right}) {
-                const Cell to = destination(layout, from, direction).value_or(from);
-                if (passes(from, to, star))
-                    return first.value_or(direction);
-                if (seen.insert(to).second)
-                    open.emplace_back(to, first.value_or(direction));
-            }
-        }
-        return std::nullopt;
+        EXPECT_EQ(layoutSeen(*this), layout);
     }
 };
 
@@ -129,7 +75,7 @@ TEST(Boo_Slide, TheCoinsCanBeEarnedInEveryLayoutEvenOnASlowDevice) {
         EXPECT_FALSE(play.sees("Boo_Star_1.png"));
         play.beginOn(layout);
         play.shot("slide-layout-" + std::to_string(layout));
-        play.playToTheEnd([&] { play.chaseStar(); });
+        play.playToTheEnd([&] { chaseStar(play); });
         EXPECT_GE(store().getInt("Boo_SlideHighScore"), 15);
         play.collectReward("slide-reward");
     }
@@ -140,7 +86,7 @@ TEST(Boo_Slide, OneTouchIsOneMoveAndNoneStartsDuringASlide) {
     reachMiniGame(play, MiniGame::slidingBlock);
     play.beginOn(1);
     play.heard();
-    play.swipe(down);
+    swipe(play, down);
     EXPECT_THAT(play.heard(), IsEmpty());
 
     play.down(gridCentre);
@@ -148,20 +94,20 @@ TEST(Boo_Slide, OneTouchIsOneMoveAndNoneStartsDuringASlide) {
     play.wait(0.3);
     play.slideTo({100, 384});
     play.up();
-    EXPECT_EQ(play.boo(), (Cell{3, 7}));
+    EXPECT_EQ(boo(play), (Cell{3, 7}));
     EXPECT_THAT(play.heard(), ElementsAre("sliding.mp3"));
 
-    play.swipe(left);
+    swipe(play, left);
     play.down(gridCentre);
     play.wait(0.3);
     play.slideTo({512, 200});
     play.up();
     play.wait(0.3);
-    EXPECT_EQ(play.boo(), (Cell{3, 5}));
+    EXPECT_EQ(boo(play), (Cell{3, 5}));
 
-    play.swipe(down);
+    swipe(play, down);
     play.wait(0.3);
-    EXPECT_EQ(play.boo(), (Cell{4, 5}));
+    EXPECT_EQ(boo(play), (Cell{4, 5}));
     play.shot("slide-corner");
 }
 
@@ -189,7 +135,7 @@ TEST(Boo_Slide, ASlideThatSkipsCellsStillTakesTheStar) {
         play.start();
         for (int move = 0; move < 30; ++move) {
             const int before = play.score();
-            const bool crossed = play.chaseStar();
+            const bool crossed = chaseStar(play);
             ASSERT_GE(play.score(), before + crossed) << "seed " << seed;
         }
     }

@@ -7,6 +7,8 @@
 namespace wobbly {
 namespace {
 
+using namespace gunner;
+
 class JellyPlayer : public MiniGamePlayer {
 public:
     explicit JellyPlayer(Route route, const Options& options = {}) : MiniGamePlayer(options) {
@@ -15,19 +17,7 @@ public:
         heard();
     }
 
-    std::vector<Rect> jellies() const { return whereNumbered("jellie_{}.png", 11); }
     long shots() { return std::ranges::count(heard(), "gun shot.mp3"); }
-
-    /// Taps the lowest jelly, and takes half a second over it.
-    void tapAJelly() {
-        const std::vector<Rect> seen = jellies();
-        if (seen.empty())
-            return;
-        const Vec2 aim = std::ranges::min(seen, {}, &Rect::bottom).centre();
-        tap({aim.x, std::clamp(aim.y - 40, 320.0F, 640.0F)});
-        for (int frames = fps() / 2; frames > 0 && !finished(); --frames)
-            frame();
-    }
 };
 
 class JellyShooterPlay : public testing::TestWithParam<int> {};
@@ -37,21 +27,21 @@ TEST_P(JellyShooterPlay, AGoodShotFromTheShopLastsTheTimeAndIsPaidOnce) {
     JellyPlayer play(Route::shop, {.fps = GetParam()});
     play.wait(3);
     while (play.score() == 0 && !play.finished())
-        play.tapAJelly();
+        tapAJelly(play);
     EXPECT_EQ(play.score(), 2);
     EXPECT_THAT(play.heard(), Contains(testing::StartsWith("Monster  kill")));
     play.shot("jellies-play");
 
-    play.playToTheEnd([&] { play.tapAJelly(); });
+    play.playToTheEnd([&] { tapAJelly(play); });
     EXPECT_EQ(play.timeLeft(), 0);
-    EXPECT_THAT(play.jellies(), IsEmpty());
+    EXPECT_THAT(jellies(play), IsEmpty());
     EXPECT_EQ(store().getInt("ShootTheJellyHighScore"), play.score());
     play.collectReward("jellies-reward");
 }
 
 TEST(JellyShooter, LeavingBeforeTheCoinsFlyStillPays) {
     JellyPlayer play(Route::shop);
-    play.playToTheEnd([&] { play.tapAJelly(); });
+    play.playToTheEnd([&] { tapAJelly(play); });
     ASSERT_EQ(play.coins(), 0);
     play.quit();
     play.wait(3);
@@ -65,7 +55,7 @@ TEST(JellyShooter, AJellyThatLandsEndsTheGameAndSilencesTheGun) {
     play.move({1000, 390});
     play.playToTheEnd();
     EXPECT_GT(play.timeLeft(), 30);
-    EXPECT_THAT(play.jellies(), IsEmpty());
+    EXPECT_THAT(jellies(play), IsEmpty());
 
     play.heard();
     play.slideTo({512, 600});

@@ -1,8 +1,6 @@
 #include "Classes/minigames/MatchingRules.h"
 
 #include "engine/core/Store.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "tests/minigames/MiniGamePlayer.h"
 
 #include <set>
@@ -10,11 +8,9 @@
 namespace wobbly {
 namespace {
 
+using namespace matcher;
 using matching::Block;
 using testing::UnorderedElementsAre;
-
-constexpr std::string_view blockPicture = "charecter1 (2).png";
-constexpr matching::Reach settledReach{42, 34.5};
 
 /// A settled pile with a letter for each colour; blocks are numbered in reading order.
 std::vector<Block> pileOf(std::initializer_list<std::string_view> lines) {
@@ -41,65 +37,27 @@ TEST(MatchingRules, AGroupRunsRoundCornersButNotAcrossThem) {
     EXPECT_THAT(group(15), UnorderedElementsAre(15));
 }
 
-class Matcher : public MiniGamePlayer {
-public:
-    using MiniGamePlayer::MiniGamePlayer;
-
-    static std::vector<Block> pile() {
-        std::vector<Block> blocks;
-        director().runningScene()->forEachNode([&](const Node& node) {
-            const auto* sprite = dynamic_cast<const Sprite*>(&node);
-            if (sprite && sprite->picture() == blockPicture)
-                blocks.push_back({sprite->position(), sprite->color()});
-        });
-        return blocks;
-    }
-
-    struct Group {
-        Vec2 at;
-        int size = 0;
-    };
-
-    /// The group round each block.
-    static std::vector<Group> groups() {
-        const std::vector<Block> blocks = pile();
-        std::vector<Group> found;
-        for (int i = 0; i < std::ssize(blocks); ++i)
-            found.push_back({blocks[i].at, static_cast<int>(matching::groupOf(i, blocks, settledReach).size())});
-        return found;
-    }
-    static Group largest() { return std::ranges::max(groups(), {}, &Group::size); }
-    static Group smallest() { return std::ranges::min(groups(), {}, &Group::size); }
-
     /// Six blocks stand on the floor in each of eleven columns.
-    static void expectTidyPile() {
+void expectTidyPile() {
         std::set<std::pair<long, long>> places;
         for (const Block& block : pile())
             places.emplace(std::lround(block.at.x / 40), std::lround((block.at.y - 58.5) / 32.5));
         EXPECT_EQ(places.size(), 66U);
         for (const auto& [column, row] : places)
             EXPECT_TRUE(column >= 1 && column <= 11 && row >= 0 && row < 6) << column << ", " << row;
-    }
-};
+}
 
 class MatchingPlaythrough : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(, MatchingPlaythrough, frameRates());
 
 TEST_P(MatchingPlaythrough, AChildWhoFindsTheGroupsEarnsTheCoins) {
-    Matcher play({.fps = GetParam()});
+    MiniGamePlayer play({.fps = GetParam()});
     reachMiniGame(play, MiniGame::colourPile, Route::shop);
     play.wait(3);
     play.shot("matching-help");
     play.begin();
     play.playToTheEnd([&] {
-        play.wait(0.5);
-        if (play.largest().size < matching::smallestMatch)
-            play.wait(1);
-        if (play.finished())
-            return;
-        if (play.largest().size >= matching::smallestMatch) {
-            play.tap(play.largest().at);
-        } else if (play.score() < 400) {
+        if (!tapAGroup(play) && !play.finished() && play.score() < 400) {
             // Now and then a pile runs out of groups.
             play.pause();
             play.restart();
@@ -111,20 +69,20 @@ TEST_P(MatchingPlaythrough, AChildWhoFindsTheGroupsEarnsTheCoins) {
 }
 
 TEST(Matching, ThreeOrMoreScoreAndFallBackInNewColours) {
-    Matcher play;
+    MiniGamePlayer play;
     reachMiniGame(play, MiniGame::colourPile);
     play.begin();
     play.shot("matching-start");
-    play.expectTidyPile();
+    expectTidyPile();
 
-    const Matcher::Group small = play.smallest();
+    const Group small = std::ranges::min(groups(), {}, &Group::size);
     ASSERT_LT(small.size, 3);
     play.heard();
     play.tap(small.at);
     EXPECT_THAT(play.heard(), ElementsAre("tap.mp3"));
     EXPECT_EQ(play.score(), 0);
 
-    const Matcher::Group large = play.largest();
+    const Group large = largest();
     play.tap(large.at);
     EXPECT_THAT(play.heard(), ElementsAre("tap.mp3", "when match slides aways.mp3"));
     EXPECT_EQ(play.score(), large.size);
@@ -141,8 +99,8 @@ TEST(Matching, ThreeOrMoreScoreAndFallBackInNewColours) {
     play.resume();
     play.wait(2);
     play.shot("matching-play");
-    play.expectTidyPile();
-    EXPECT_THAT(play.pile(), Contains(testing::Field(&Block::color, Color{0, 255, 255})));
+    expectTidyPile();
+    EXPECT_THAT(pile(), Contains(testing::Field(&Block::color, Color{0, 255, 255})));
 }
 
 } // namespace

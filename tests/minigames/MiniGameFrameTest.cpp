@@ -1,4 +1,4 @@
-#include "tests/minigames/BalloonPlayer.h"
+#include "tests/minigames/MiniGamePlayer.h"
 
 #include "Classes/frame/KovMultiLanguage.h"
 #include "engine/core/Store.h"
@@ -7,6 +7,8 @@
 
 namespace wobbly {
 namespace {
+
+using namespace archer;
 
 struct GameCase {
     const char* scene;
@@ -123,12 +125,12 @@ TEST_P(EveryMiniGame, TheResultLeadsOnlyBackToTheMenu) {
 }
 
 TEST(MiniGameFrame, OnlyABetterScoreReplacesTheHighScore) {
-    BalloonPlayer play;
+    MiniGamePlayer play;
     reachMiniGameMenu(play);
     for (const auto& [points, best] : {std::pair{2, 2}, {1, 2}, {31, 31}}) {
         chooseMiniGame(play, MiniGame::balloons);
         play.begin();
-        play.popUntil(points);
+        popUntil(play, points);
         play.playToTheEnd();
         ASSERT_EQ(play.score(), points);
         EXPECT_EQ(store().getInt("BubbleShooterHighScore"), best);
@@ -144,12 +146,12 @@ protected:
     void finishWith(int points) {
         reachMiniGame(play, MiniGame::balloons, Route::shop);
         play.begin();
-        play.popUntil(points);
+        popUntil(play, points);
         play.playToTheEnd();
         ASSERT_EQ(play.score(), points);
     }
 
-    BalloonPlayer play;
+    MiniGamePlayer play;
 };
 
 TEST_F(MiniGameReward, OneShortOfTheTargetPaysNothing) {

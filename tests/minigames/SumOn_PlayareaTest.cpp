@@ -1,8 +1,5 @@
 #include "Classes/minigames/SumRules.h"
 #include "engine/core/Store.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "tests/minigames/MiniGamePlayer.h"
 
 #include <set>
@@ -10,7 +7,7 @@
 namespace wobbly {
 namespace {
 
-constexpr std::string_view cratePicture = "Iphone_Color_box1.png";
+using namespace adder;
 
 TEST(SumRules, ATargetIsThreeOfTheCratesOrAllThatAreLeft) {
     Random random(1);
@@ -31,62 +28,17 @@ class Adder : public MiniGamePlayer {
 public:
     using MiniGamePlayer::MiniGamePlayer;
 
-    struct Numbered {
-        const Sprite* sprite;
-        int number;
-    };
-
-    /// The visible sprites with this picture, and the numbers written on them.
-    static std::vector<Numbered> read(std::string_view picture) {
-        std::vector<Numbered> found;
-        director().runningScene()->forEachNode([&](const Node& node) {
-            const auto* label = dynamic_cast<const Label*>(&node);
-            const auto* sprite = dynamic_cast<const Sprite*>(node.parent());
-            if (label && sprite && label->shown() && sprite->picture() == picture)
-                found.push_back({sprite, std::stoi(label->text())});
-        });
-        return found;
-    }
-    static std::vector<Numbered> crates() { return read(cratePicture); }
-    static int target() { return read("sumon_target.png").at(0).number; }
     static long paleCrates() {
         return std::ranges::count_if(crates(), [](const Numbered& crate) { return crate.sprite->opacity() < 255; });
-    }
-
-    /// Three crates, or as many as are left, that add up to the target.
-    static std::vector<Numbered> solution() {
-        const std::vector<Numbered> all = crates();
-        for (unsigned choice = 1; choice < 1U << all.size(); ++choice) {
-            std::vector<Numbered> chosen;
-            int sum = 0;
-            for (std::size_t i = 0; i < all.size(); ++i) {
-                if ((choice >> i & 1U) != 0) {
-                    chosen.push_back(all[i]);
-                    sum += all[i].number;
-                }
-            }
-            if (chosen.size() == std::min<std::size_t>(3, all.size()) && sum == target())
-                return chosen;
-        }
-        return {};
-    }
-
-    /// Returns just after the last tap.
-    void makeTarget() {
-        for (const Numbered& crate : solution()) {
-            wait(0.5);
-            if (!finished())
-                tap(crate.sprite->position());
-        }
     }
 
     /// Returns just after the last tap.
     void clearBoard() {
         while (crates().size() > 3) {
-            makeTarget();
+            makeTarget(*this);
             wait(1.2);
         }
-        makeTarget();
+        makeTarget(*this);
     }
 
     void start() {
@@ -103,11 +55,7 @@ TEST_P(SumOnPlaythrough, AChildWhoCanAddEarnsTheCoins) {
     reachMiniGame(play, MiniGame::numberSum, Route::shop);
     play.shot("sum-help");
     play.begin();
-    play.playToTheEnd([&] {
-        play.makeTarget();
-        for (int frame = 0; frame < play.fps() * 1.2 && !play.finished(); ++frame)
-            play.frame();
-    });
+    play.playToTheEnd([&] { solveASum(play); });
     EXPECT_GE(store().getInt("SumOn_PlayareaHighScore"), 60);
     play.collectReward("sum-reward");
     EXPECT_FALSE(store().getBool("isRestartSum"));
@@ -132,16 +80,16 @@ TEST(SumOn_Playarea, TooMuchClearsTheSelectionAndTheTargetRemovesIt) {
     Adder play;
     play.start();
     play.wait(1);
-    const std::vector<Adder::Numbered> crates = play.crates();
+    const std::vector<Numbered> before = crates();
 
     int sum = 0;
     long selected = 0;
-    for (const Adder::Numbered& crate : crates) {
-        if (sum + crate.number == play.target())
+    for (const Numbered& crate : before) {
+        if (sum + crate.number == target())
             continue;
         play.tap(crate.sprite->position());
         sum += crate.number;
-        if (sum > play.target())
+        if (sum > target())
             break;
         // A second tap on a pale crate does not count.
         play.tap(crate.sprite->position());
@@ -153,25 +101,25 @@ TEST(SumOn_Playarea, TooMuchClearsTheSelectionAndTheTargetRemovesIt) {
     EXPECT_EQ(play.paleCrates(), 0);
     EXPECT_EQ(play.score(), 0);
 
-    play.makeTarget();
+    makeTarget(play);
     EXPECT_EQ(play.score(), 6);
     EXPECT_THAT(play.heard(), Contains("Partical.mp3"));
     play.wait(0.1);
     play.shot("sum-match");
     play.wait(1.1);
-    EXPECT_EQ(play.crates().size(), crates.size() - 3);
+    EXPECT_EQ(crates().size(), before.size() - 3);
 
-    play.tap(play.crates()[0].sprite->position());
+    play.tap(crates()[0].sprite->position());
     EXPECT_THAT(play.heard(), IsEmpty());
     play.wait(0.3);
-    play.tap(play.crates()[0].sprite->position());
+    play.tap(crates()[0].sprite->position());
     EXPECT_THAT(play.heard(), Contains("number press.mp3"));
 }
 
 TEST(SumOn_Playarea, TheNextBoardCarriesOnButWaitsForAPauseToEnd) {
     Adder play;
     play.start();
-    const std::size_t crates = play.crates().size();
+    const std::size_t firstBoard = crates().size();
     play.clearBoard();
     play.pause();
     const int time = play.timeLeft();
@@ -180,8 +128,8 @@ TEST(SumOn_Playarea, TheNextBoardCarriesOnButWaitsForAPauseToEnd) {
     play.shot("sum-pause");
 
     play.resume();
-    EXPECT_GE(play.crates().size(), 9U);
-    EXPECT_EQ(play.score(), 2 * crates);
+    EXPECT_GE(crates().size(), 9U);
+    EXPECT_EQ(play.score(), 2 * firstBoard);
     EXPECT_EQ(play.timeLeft(), time);
     EXPECT_FALSE(play.sees("Minigame_Hint_Sumon.png"));
     play.wait(1.05);

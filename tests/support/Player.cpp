@@ -15,16 +15,6 @@ Vec2 units(GridPoint point) {
     return {point.x, point.y};
 }
 
-template <class T>
-std::vector<T*> shownNodes() {
-    std::vector<T*> found;
-    director().runningScene()->forEachNode([&](Node& node) {
-        if (auto* match = dynamic_cast<T*>(&node); match && match->shown())
-            found.push_back(match);
-    });
-    return found;
-}
-
 } // namespace
 
 Player::Player(const Options& options) : Player(options, std::make_shared<std::vector<std::string>>()) {}

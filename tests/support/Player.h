@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/frame/GlobalGameState.h"
+#include "engine/scene/Director.h"
 #include "tests/support/Values.h"
 #include "tools/rehearse/Rehearsal.h"
 
@@ -58,6 +59,17 @@ private:
     std::shared_ptr<std::vector<std::string>> log_;
     bool missingExpected_ = false;
 };
+
+/// The visible nodes of this class in the running scene, on the screen or off it.
+template <class T>
+std::vector<T*> shownNodes() {
+    std::vector<T*> found;
+    director().runningScene()->forEachNode([&](Node& node) {
+        if (auto* match = dynamic_cast<T*>(&node); match && match->shown())
+            found.push_back(match);
+    });
+    return found;
+}
 
 /// The pixel at a grid point of a picture of the whole window.
 Color colorAt(const Image& screen, GridPoint point);
