@@ -37,14 +37,14 @@ TEST(MatchingRules, AGroupRunsRoundCornersButNotAcrossThem) {
     EXPECT_THAT(group(15), UnorderedElementsAre(15));
 }
 
-    /// Six blocks stand on the floor in each of eleven columns.
+/// Six blocks stand on the floor in each of eleven columns.
 void expectTidyPile() {
-        std::set<std::pair<long, long>> places;
-        for (const Block& block : pile())
-            places.emplace(std::lround(block.at.x / 40), std::lround((block.at.y - 58.5) / 32.5));
-        EXPECT_EQ(places.size(), 66U);
-        for (const auto& [column, row] : places)
-            EXPECT_TRUE(column >= 1 && column <= 11 && row >= 0 && row < 6) << column << ", " << row;
+    std::set<std::pair<long, long>> places;
+    for (const Block& block : pile())
+        places.emplace(std::lround(block.at.x / 40), std::lround((block.at.y - 58.5) / 32.5));
+    EXPECT_EQ(places.size(), 66U);
+    for (const auto& [column, row] : places)
+        EXPECT_TRUE(column >= 1 && column <= 11 && row >= 0 && row < 6) << column << ", " << row;
 }
 
 class MatchingPlaythrough : public testing::TestWithParam<int> {};

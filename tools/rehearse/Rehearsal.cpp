@@ -34,6 +34,8 @@ Rehearsal::~Rehearsal() {
 void Rehearsal::frame(double seconds) {
     host_.secondsSimulated += seconds;
     director().step(seconds);
+    if (afterFrame_)
+        afterFrame_();
 }
 
 void Rehearsal::wait(double seconds) {

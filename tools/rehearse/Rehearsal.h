@@ -23,6 +23,8 @@ public:
     void frame() { frame(1.0 / fps_); }
     void frame(double seconds);
     void wait(double seconds);
+    /// Called after every frame from now on, whoever runs it.
+    void afterEachFrame(std::function<void()> callback) { afterFrame_ = std::move(callback); }
 
     /// One event, then one frame.
     void down(GridPoint point, int finger = 0);
@@ -59,6 +61,7 @@ private:
     std::optional<engine::Engine> engine_;
     std::map<int, engine::Vec2> fingers_;
     std::vector<std::string> missing_;
+    std::function<void()> afterFrame_;
 };
 
 } // namespace rehearse
