@@ -68,6 +68,11 @@ bool parked(const Node& node) {
     return node.position() == parkingPlace;
 }
 
+void carry(Node& node, Vec2 position) {
+    node.stopActions();
+    node.setPosition(position);
+}
+
 Action swoopTo(double seconds, Vec2 position) {
     return eased(Ease::backInOut, moveTo(seconds, position));
 }

@@ -47,6 +47,9 @@ Label* addLabel(Node& parent, std::string_view text, const TextStyle& style, Vec
 void park(Node& node);
 bool parked(const Node& node);
 
+/// Puts a node there at once, and ends any move that would drag it on.
+void carry(Node& node, Vec2 position);
+
 /// The game's usual move: it winds up, overshoots and settles.
 Action swoopTo(double seconds, Vec2 position);
 
