@@ -27,6 +27,9 @@
 #include "Classes/rooms/room3/phase16.h"
 
 // Room 4
+#include "Classes/rooms/room4/phase_18.h"
+#include "Classes/rooms/room4/phase_20_main.h"
+#include "Classes/rooms/room4/phase_21_main.h"
 
 // Room 5
 
@@ -72,6 +75,9 @@ std::span<const NamedScene> allScenes() {
         {"phase16", &phase16::scene},
 
         // Room 4
+        {"phase_18", &phase_18::scene},
+        {"phase_20_main", &phase_20_main::scene},
+        {"phase_21_main", &phase_21_main::scene},
 
         // Room 5
 

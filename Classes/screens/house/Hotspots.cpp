@@ -15,6 +15,9 @@
 #include "Classes/rooms/room3/phase16.h"
 
 // Aquarium room
+#include "Classes/rooms/room4/phase_18.h"
+#include "Classes/rooms/room4/phase_20_main.h"
+#include "Classes/rooms/room4/phase_21_main.h"
 
 // Workshop
 
@@ -37,9 +40,9 @@ constexpr Hotspot hotspots[] = {
     {Task::pot, &House::broken_pot, &phase16::scene},
     {Task::brickWall, &House::wall_hotspot, &phase15::scene},
     // Aquarium room
-    {Task::picture, &House::picture_frame, nullptr},
-    {Task::aquarium, &House::aquarium, nullptr},
-    {Task::floor, &House::floor_cement, nullptr},
+    {Task::picture, &House::picture_frame, &phase_18::scene},
+    {Task::aquarium, &House::aquarium, &phase_20_main::scene},
+    {Task::floor, &House::floor_cement, &phase_21_main::scene},
     // Workshop
     {Task::toolKit, &House::toolkit_box, nullptr},
     {Task::machines, nullptr, nullptr},
