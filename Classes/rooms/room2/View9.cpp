@@ -89,7 +89,11 @@ void View9::touchBegan(const Touch& touch) {
 void View9::touchMoved(const Touch& touch) {
     if (!wheelGrabbed_)
         return;
+    const int before = dial_.degrees();
     dial_.turn(wheel_->position(), touch);
+    // The dial falls back once in every clockwise turn, so slack left at the ceiling might never be taken up.
+    if (before - dial_.degrees() > 180)
+        woundDegrees_ = dial_.degrees();
     if (dial_.degrees() > woundDegrees_)
         sink();
     else

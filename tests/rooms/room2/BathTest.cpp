@@ -81,13 +81,12 @@ TEST(Tub, RisesToTheCeilingWhenWoundBackAndStillComesDown) {
     play.wait(2.2);
     play.drag({650, 350}, wheelGrip);
     EXPECT_NEAR(play.find(tub).y, 487, 0.1) << "a drag from elsewhere does not grab the wheel";
-    play.down(wheelGrip);
-    turnWheel(play, 200, -10);
-    play.up();
+    // From this grip and at this pace, the dial's rounding leaves more than a full turn of slack.
+    play.down({772, 336});
+    turnWheel(play, 400, -7.5);
     EXPECT_NEAR(play.find(tub).y, 801, 2);
-    EXPECT_THAT(play.looping(), IsEmpty());
-    play.shot("bath-ceiling");
-    lowerTub(play);
+    turnWheel(play, 400, 7.5);
+    EXPECT_EQ(play.scene(), "View10");
 }
 
 TEST(Tub, ASecondFingerOnADecorationSilencesTheChain) {
