@@ -1,5 +1,7 @@
 #include "Classes/screens/house/Robots.h"
 
+#include "Classes/rooms/room5/RobotMoves.h"
+
 #include <algorithm>
 
 namespace wobbly {
@@ -21,15 +23,6 @@ Sprite* addPart(Node& robot, std::string_view picture, GridPoint at, Vec2 anchor
 void addTyres(Node& robot, std::string_view picture, std::initializer_list<GridPoint> axles) {
     for (GridPoint axle : axles)
         addPart(robot, picture, axle)->run(repeatForever(rotateBy(1.5, 360)));
-}
-
-// It aims for home, not for where it set off: a roll that is cut short must not leave the robot creeping away.
-Action rollOutAndBack(Vec2 home) {
-    return sequence(moveTo(1, home + grid(30, 0)), moveTo(1, home));
-}
-
-Action swing(double seconds, float degrees) {
-    return sequence(rotateBy(seconds, degrees), rotateBy(seconds, -degrees));
 }
 
 } // namespace
@@ -99,20 +92,17 @@ void Robots::ani_machine1() {
 }
 
 void Robots::ani_machine2() {
-    machine2LeftHand_->runAlone(swing(2, -180));
-    machine2RightHand_->runAlone(swing(2, 180));
-    machineLayer2->runAlone(rollOutAndBack(corner2));
+    robotMoves::waveArms(*machine2LeftHand_, *machine2RightHand_);
+    robotMoves::roll(*machineLayer2, corner2, 0);
 }
 
 void Robots::ani_machine3() {
-    const Action widen = scaleTo(0.2, {1.1, 1});
-    machine3Head_->runAlone(swing(0.5, -5));
-    machineLayer3->runAlone(sequence(widen, scaleTo(0.2, {1, 1.1}), widen, scaleTo(0.2, 1)));
-    machineLayer3->run(sequence(delay(1), rollOutAndBack(corner3)));
+    robotMoves::nod(*machine3Head_);
+    robotMoves::stretchAndRoll(*machineLayer3, corner3);
 }
 
 void Robots::ani_machine4() {
-    machineLayer4->runAlone(sequence(delay(1), rollOutAndBack(corner4)));
+    robotMoves::roll(*machineLayer4, corner4, 1);
     machine4MouthOn = !machine4MouthOn;
     machine4Mouth_->setPicture(machine4MouthOn ? openMouth : shutMouth);
 }
