@@ -32,6 +32,8 @@
 #include "Classes/rooms/room4/phase_21_main.h"
 
 // Room 5
+#include "Classes/rooms/room5/phase_24.h"
+#include "Classes/rooms/room5/phase_25.h"
 
 // Action mini-games
 #include "Classes/minigames/Bicycle_Playarea.h"
@@ -80,6 +82,8 @@ std::span<const NamedScene> allScenes() {
         {"phase_21_main", &phase_21_main::scene},
 
         // Room 5
+        {"phase_24", &phase_24::scene},
+        {"phase_25", &phase_25::scene},
 
         // Action mini-games
         {"Bicycle_Playarea", Bicycle_Playarea::scene},

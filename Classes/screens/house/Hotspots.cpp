@@ -20,6 +20,8 @@
 #include "Classes/rooms/room4/phase_21_main.h"
 
 // Workshop
+#include "Classes/rooms/room5/phase_24.h"
+#include "Classes/rooms/room5/phase_25.h"
 
 #include <algorithm>
 
@@ -44,8 +46,8 @@ constexpr Hotspot hotspots[] = {
     {Task::aquarium, &House::aquarium, &phase_20_main::scene},
     {Task::floor, &House::floor_cement, &phase_21_main::scene},
     // Workshop
-    {Task::toolKit, &House::toolkit_box, nullptr},
-    {Task::machines, nullptr, nullptr},
+    {Task::toolKit, &House::toolkit_box, &phase_24::scene},
+    {Task::machines, nullptr, &phase_25::scene},
 };
 
 bool inBoxRound(const Node& node, Vec2 extent, Vec2 tap) {
