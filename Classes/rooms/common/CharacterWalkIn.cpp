@@ -5,6 +5,10 @@
 
 namespace wobbly {
 
+const CharacterWalkIn::Group& CharacterWalkIn::groupOf(const Plan& plan) {
+    return plan.at(static_cast<std::size_t>(game.Character_Selected) - 1);
+}
+
 CharacterWalkIn::CharacterWalkIn(Node& scene, int z, const Group& parking) {
     for (std::size_t i = 0; i < members_.size(); ++i)
         members_[i] = addCharacter(scene, outfits[i], {}, z);
@@ -19,7 +23,7 @@ void CharacterWalkIn::Character_Position(const Group& group) const {
 }
 
 void CharacterWalkIn::char_in(const Plan& plan) const {
-    const Group& group = plan.at(static_cast<std::size_t>(game.Character_Selected) - 1);
+    const Group& group = groupOf(plan);
     for (std::size_t i = 0; i < members_.size(); ++i) {
         members_[i]->setScale(group[i].scale);
         members_[i]->runAlone(swoopTo(1, group[i].at));

@@ -20,6 +20,9 @@ public:
 
     static constexpr Group beyondRightEdge{{{{1600, 100}, 1}, {{1600, 100}, 1}, {{1600, 0}, 1}}};
 
+    /// The group of the run's family.
+    static const Group& groupOf(const Plan& plan);
+
     CharacterWalkIn() = default;
     CharacterWalkIn(Node& scene, int z, const Group& parking = beyondRightEdge);
 

@@ -1,7 +1,6 @@
 #include "Classes/screens/house/Celebrations.h"
 
 #include "Classes/characters/CharacterCheer.h"
-#include "Classes/rooms/common/PhotoSnapshot.h"
 #include "Classes/screens/house/RoomEffects.h"
 
 #include <algorithm>
@@ -12,16 +11,6 @@ namespace {
 using namespace furnishings;
 
 constexpr GridPoint cupboardPainting{339, 388};
-constexpr GridPoint doorPainting{101, 407};
-
-/// Slips the child's painting behind the room's front layer. Without it, the bare wood shows.
-void addPainting(Node& room, const PhotoSnapshot& photo, GridPoint at, Vec2 scale) {
-    if (const Ptr<Sprite> painting = photo.load()) {
-        painting->setPosition(at);
-        painting->setScale(scale);
-        room.add(painting, 1);
-    }
-}
 
 void mendBed(House& house) {
     // The new bed and its rug cover the old one and the fallen ladder, but not what stands before them.
@@ -52,8 +41,7 @@ void mendDoor(House& house) {
     house.oldDoor->setVisible(false);
     for (Sprite* piece : house.doorPieces)
         piece->setVisible(false);
-    addPainting(house.page(Room::bathroom), doorPhoto, doorPainting, {0.83, 0.83});
-    addProp(house.page(Room::bathroom), bathroom::doorFrame);
+    hangPaintedDoor(house.page(Room::bathroom));
 }
 
 void mendLamp(House& house) {
@@ -61,9 +49,7 @@ void mendLamp(House& house) {
 }
 
 void mendPot(House& house) {
-    house.broken_pot->setPicture(lampRoom::mendedPot);
-    for (Sprite* piece : house.potPieces)
-        piece->setVisible(false);
+    gluePot(*house.broken_pot, house.potPieces);
 }
 
 void mendWall(House& house) {
@@ -100,7 +86,7 @@ constexpr Celebration celebrations[] = {
     {Task::chair, bedroom::rightChair.at, mendChairs, true},
     {Task::cupboard, cupboardPainting, mendCupboard, true},
     {Task::bath, bathroom::shower.at, nullptr, true},
-    {Task::door, doorPainting, mendDoor, true},
+    {Task::door, bathroom::doorPainting, mendDoor, true},
     {Task::lamp, {223, 311}, mendLamp},
     {Task::pot, {935, 306}, mendPot, true},
     {Task::brickWall, lampRoom::hole, mendWall},
@@ -158,22 +144,32 @@ bool Celebrations::celebrateNextTask(Room room) {
 }
 
 bool Celebrations::celebrateRoom(Room room) {
+    if (!claimRoomShower(room))
+        return false;
+    RewardBurst::room(house_.page(room), showerZ);
+    return true;
+}
+
+void Celebrations::Hand_Moving() {
+    CharacterCheer::play(*house_.room1_characters.back());
+}
+
+GridPoint burstPlace(Task task) {
+    return std::ranges::find(celebrations, task, &Celebration::task)->burstAt;
+}
+
+bool claimRoomShower(Room room) {
     const auto holdsRoomBack = [room](const Celebration& celebration) {
         return roomOf(celebration.task) == room && game.progress(celebration.task) != Progress::celebrated;
     };
     if (std::ranges::any_of(celebrations, holdsRoomBack))
         return false;
 
-    RewardBurst::room(house_.page(room), showerZ);
     for (const Celebration& celebration : celebrations) {
         if (celebration.marksRoom && roomOf(celebration.task) == room)
             game.progress(celebration.task) = Progress::roomCelebrated;
     }
     return true;
-}
-
-void Celebrations::Hand_Moving() {
-    CharacterCheer::play(*house_.room1_characters.back());
 }
 
 } // namespace wobbly

@@ -26,4 +26,9 @@ private:
     House& house_;
 };
 
+/// Where the stars burst when the task comes back finished.
+GridPoint burstPlace(Task task);
+/// True once, when every task of the room has had its burst: the room's shower counts as given.
+bool claimRoomShower(Room room);
+
 } // namespace wobbly

@@ -49,6 +49,7 @@ inline constexpr Prop tubShadow{"View8_bath-tub-sadow.png", tub.at, 3};
 inline constexpr Prop shower{"View8_shawer.png", {409, 422}, 3};
 inline constexpr Prop oldDoor{"View8_object-01.png", {171, 457}, 3};
 inline constexpr Prop doorHotspot{.picture = "View12_door-part03.png", .at = oldDoor.at, .z = 15, .hidden = true};
+inline constexpr GridPoint doorPainting{101, 407};
 inline constexpr Prop doorFrame{"View12_door-part04.png", {172, 460}, 2, gridScale * 0.82f};
 
 struct LoosePiece {

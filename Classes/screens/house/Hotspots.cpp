@@ -98,4 +98,8 @@ bool lockAt(const House& house, Vec2 tap) {
         allRooms, [&](Room room) { return !isBought(room) && isIntersected(*house.room_locks[room], tap); });
 }
 
+SceneFactory firstSceneOf(Task task) {
+    return std::ranges::find(hotspots, task, &Hotspot::task)->scene;
+}
+
 } // namespace wobbly

@@ -16,5 +16,7 @@ struct Hotspot {
 /// What a tap at this point of the window opens, of the tasks that are still to do and not open already; or null.
 const Hotspot* hotspotAt(const House& house, Vec2 tap);
 bool lockAt(const House& house, Vec2 tap);
+/// The scene with which a task begins.
+SceneFactory firstSceneOf(Task task);
 
 } // namespace wobbly

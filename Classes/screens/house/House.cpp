@@ -156,6 +156,10 @@ Room roomOf(Task task) {
     return std::ranges::find(sparkleTable, task, &Sparkle::task)->room;
 }
 
+GridPoint sparklePlace(Task task) {
+    return std::ranges::find(sparkleTable, task, &Sparkle::task)->at;
+}
+
 bool isBought(Room room) {
     const auto* lock = std::ranges::find(lockTable, room, &Lock::room);
     return lock == std::end(lockTable) || lock->bought();

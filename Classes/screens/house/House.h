@@ -68,6 +68,8 @@ private:
 };
 
 Room roomOf(Task task);
+/// Where a sparkle marks the task's broken object.
+GridPoint sparklePlace(Task task);
 /// The bedroom is free; every other room comes with a set of tools from the shop.
 bool isBought(Room room);
 /// The picture of the frame that the child last chose.

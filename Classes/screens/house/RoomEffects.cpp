@@ -29,6 +29,19 @@ constexpr Fish shoal[] = {
 
 } // namespace
 
+void addPainting(Node& room, const PhotoSnapshot& photo, GridPoint at, Vec2 scale) {
+    if (const Ptr<Sprite> painting = photo.load()) {
+        painting->setPosition(at);
+        painting->setScale(scale);
+        room.add(painting, 1);
+    }
+}
+
+void hangPaintedDoor(Node& room) {
+    addPainting(room, doorPhoto, furnishings::bathroom::doorPainting, {0.83, 0.83});
+    addProp(room, furnishings::bathroom::doorFrame);
+}
+
 Action fallOff(const furnishings::bathroom::LoosePiece& piece) {
     return sequence(delay(piece.fallsAfter), together(rotateBy(0.5, piece.turnsBy), moveTo(0.5, piece.landsAt)));
 }
@@ -44,6 +57,12 @@ void fitLampShade(Sprite& lampShade) {
     lampShade.setPicture(fmt::format("phase13_lamp0{}.png", game.bulb_check));
     lampShade.setRotation(0);
     lampShade.setPosition(furnishings::lampRoom::lampShade.at);
+}
+
+void gluePot(Sprite& pot, std::span<Sprite* const> shards) {
+    pot.setPicture(furnishings::lampRoom::mendedPot);
+    for (Sprite* shard : shards)
+        shard->setVisible(false);
 }
 
 void puffSmoke(Node& room, Vec2 position) {
