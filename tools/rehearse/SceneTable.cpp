@@ -46,6 +46,10 @@
 #include "Classes/minigames/SumOn_Playarea.h"
 
 // Stand-alone rooms
+#include "Classes/screens/hubs/View8.h"
+#include "Classes/screens/hubs/phase13_main.h"
+#include "Classes/screens/hubs/phase_17.h"
+#include "Classes/screens/hubs/phase_23.h"
 
 namespace rehearse {
 
@@ -96,6 +100,10 @@ std::span<const NamedScene> allScenes() {
         {"SumOn_Playarea", SumOn_Playarea::scene},
 
         // Stand-alone rooms
+        {"View8", View8::scene},
+        {"phase13_main", phase13_main::scene},
+        {"phase_17", phase_17::scene},
+        {"phase_23", phase_23::scene},
     };
     return scenes;
 }

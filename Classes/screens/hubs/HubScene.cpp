@@ -1,0 +1,90 @@
+#include "Classes/screens/hubs/HubScene.h"
+
+#include "Classes/frame/LabelCoins.h"
+#include "Classes/frame/Popup.h"
+#include "Classes/frame/demoClass.h"
+#include "Classes/rooms/common/LoadingOverlay.h"
+#include "Classes/screens/house/Celebrations.h"
+#include "Classes/screens/house/Hotspots.h"
+#include "Classes/screens/hubs/SettingPanel.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+
+namespace wobbly {
+namespace {
+
+constexpr int overlayZ = 500000;
+
+void logTouch(const Touch& touch) {
+    logDebug("POSX*{:.0f},POSY*{:.0f}", touch.location.x, touch.location.y);
+}
+
+} // namespace
+
+void HubScene::init() {
+    demoClass::setMainScreen(false);
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    buildRoom();
+    add(LabelCoins::create(), LabelCoins::layerZ);
+    drawer_ = add(SettingPanel::create(), drawerZ_);
+    Create_Loading_Screen();
+}
+
+void HubScene::Create_Loading_Screen() {
+    overlay_ = add(make<LoadingOverlay>(), overlayZ);
+    demoClass::setPopupLanguage(game.LanguageID);
+}
+
+void HubScene::addGoldStar(Task task) {
+    if (!isMended(task))
+        goldStars_[task] = addParticles(*this, "Glodstar.plist", sparklePlace(task), starsZ);
+}
+
+bool HubScene::celebrate(Task task) {
+    if (game.progress(task) != Progress::finished)
+        return false;
+    if (const auto star = goldStars_.extract(task))
+        star.mapped()->removeFromParent();
+    RewardBurst::finished(*this, burstPlace(task), starsZ);
+    game.progress(task) = Progress::celebrated;
+    return true;
+}
+
+bool HubScene::celebrateRoom() {
+    if (!claimRoomShower(room_))
+        return false;
+    addParticles(*this, "StarParticle.plist", grid(512, 750), starsZ);
+    return true;
+}
+
+void HubScene::chooseTask(Task task) {
+    chosenTask_ = task;
+    overlay_->cover();
+    // The cover takes no touches, and the drawer's buttons must not answer from under it.
+    drawer_->setVisible(false);
+    scheduleOnce(&HubScene::redirect, 2);
+}
+
+void HubScene::redirect() {
+    if (const SceneFactory scene = firstSceneOf(chosenTask_))
+        director().replaceScene(scene(), 0.5);
+}
+
+void HubScene::ccTouchesBegan(const Touch& touch) {
+    // A touch gets past a popup that is still growing.
+    if (!coveredByPopup(*drawer_))
+        touchBegan(touch.location);
+}
+
+void HubScene::ccTouchesMoved(const Touch& touch) {
+    logTouch(touch);
+    touchMoved(touch.location);
+}
+
+void HubScene::ccTouchesEnded(const Touch& touch) {
+    logTouch(touch);
+    touchEnded();
+}
+
+} // namespace wobbly

@@ -1,0 +1,108 @@
+#include "Classes/screens/hubs/View8.h"
+
+#include "Classes/screens/house/RoomEffects.h"
+
+namespace wobbly {
+namespace {
+
+using namespace furnishings::bathroom;
+
+constexpr int frontZ = 3;
+constexpr GridPoint doorHintPlace = gridCentre;
+constexpr GridPoint doorBurstPlace{768, 411};
+
+constexpr CharacterWalkIn::Plan familyPlaces{{
+    {{{{640, 20}}, {{0, 140}}, {{220, -60}}}},
+    {{{{600, 20}}, {{-30, 130}}, {{220, -30}, 0.8}}},
+    {{{{600, 20}}, {{-50, 140}}, {{220, -30}, 0.8}}},
+    {{{{600, 20}}, {{-50, 120}}, {{170, -30}}}},
+}};
+
+void showHint(ParticleSystem* hint, Vec2 position) {
+    if (hint) {
+        hint->setPosition(position);
+        hint->restart();
+    }
+}
+
+void stopHint(ParticleSystem* hint) {
+    if (hint)
+        hint->stop();
+}
+
+} // namespace
+
+void View8::buildRoom() {
+    addProps(*this, {{{"View8_bg-ipad.png", gridCentre}, front}});
+    addProps(*this, decorations);
+    tub_ = addProp(*this, tub);
+    addProps(*this, {{tubShadow, shower}});
+    addDoor();
+    showerHint_ = addHint(Task::bath);
+    doorHint_ = addHint(Task::door);
+    family_ = CharacterWalkIn(*this, frontZ, CharacterWalkIn::groupOf(familyPlaces));
+
+    schedule(&View8::Particals, 3);
+    if (game.View11_Done == Progress::toDo)
+        schedule(&View8::Generate_Drops, 1);
+    schedule(&View8::CheckLevel);
+}
+
+void View8::addDoor() {
+    if (isMended(Task::door)) {
+        hangPaintedDoor(*this);
+    } else if (game.View12_Done == Progress::toDo) {
+        addProp(*this, oldDoor);
+        for (const LoosePiece& piece : loosePieces)
+            addProp(*this, piece.prop)->run(fallOff(piece));
+    }
+}
+
+ParticleSystem* View8::addHint(Task task) {
+    if (isMended(task))
+        return nullptr;
+    const bool toDo = game.progress(task) == Progress::toDo;
+    ParticleSystem* hint = addParticles(*this, toDo ? "Glodstar.plist" : "Z_starsHit.plist", gridCentre, frontZ);
+    hint->stop();
+    return hint;
+}
+
+void View8::Generate_Drops() {
+    dripFromShower(*this, 422, 102);
+}
+
+void View8::Particals() {
+    if (showersTurn_ && game.View11_Done == Progress::toDo) {
+        showHint(showerHint_, shower.at);
+        stopHint(doorHint_);
+    } else if (!showersTurn_ && game.View12_Done == Progress::toDo) {
+        showHint(doorHint_, doorHintPlace);
+        stopHint(showerHint_);
+    }
+    showersTurn_ = !showersTurn_;
+}
+
+void View8::CheckLevel() {
+    if (game.View11_Done == Progress::finished) {
+        showHint(showerHint_, shower.at);
+        game.View11_Done = Progress::celebrated;
+    } else if (game.View12_Done == Progress::finished) {
+        hangPaintedDoor(*this);
+        showHint(doorHint_, doorBurstPlace);
+        game.View12_Done = Progress::celebrated;
+    }
+    celebrateRoom();
+}
+
+void View8::touchMoved(Vec2 point) {
+    tub_->setPosition(point);
+    for (Characters* member : family_.members())
+        member->fun_eyeRotateStart(point);
+}
+
+void View8::touchEnded() {
+    for (Characters* member : family_.members())
+        member->fun_eyeRotateStop();
+}
+
+} // namespace wobbly
