@@ -128,8 +128,7 @@ void LevelScreen::routeTap(Vec2 tap) {
 void LevelScreen::openTask(const Hotspot& hotspot) {
     game.guard(hotspot.task) = 1;
     game.Running_view = Screen::task;
-    if (hotspot.scene)
-        director().pushScene(hotspot.scene());
+    director().pushScene(hotspot.scene());
 }
 
 void LevelScreen::openMiniGames() {

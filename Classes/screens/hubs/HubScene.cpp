@@ -67,8 +67,7 @@ void HubScene::chooseTask(Task task) {
 }
 
 void HubScene::redirect() {
-    if (const SceneFactory scene = firstSceneOf(chosenTask_))
-        director().replaceScene(scene(), 0.5);
+    director().replaceScene(firstSceneOf(chosenTask_)(), 0.5);
 }
 
 void HubScene::ccTouchesBegan(const Touch& touch) {

@@ -172,7 +172,7 @@ TEST_F(Hubs, TheWorkshopsFurnitureAnswersOneTapAtATime) {
     play.wait(0.5);
 
     const std::pair<std::string_view, GridPoint> taps[] = {
-        {"view_23_bg_door.png", {199, 480}}, {"view_23_bg_photo_frame1.png", {87, 650}},
+        {"view_23_bg_door.png", {199, 480}},  {"view_23_bg_photo_frame1.png", {87, 650}},
         {"view_23_bg_stair.png", {821, 460}}, {"view_23_bg_fan.png", {943, 440}},
         {"view_23_bg_obj3.png", {630, 583}},
     };
@@ -198,11 +198,10 @@ TEST_F(Hubs, EveryFamilyIsThereAndNobodyIsTiny) {
         for (int kind = 1; kind <= 4; ++kind) {
             game.Character_Selected = static_cast<Family>(kind);
             visit(play, hub);
-            int members = 0;
-            director().runningScene()->forEachNode([&](Node& node) {
-                members += dynamic_cast<Characters*>(&node) && node.scale().x > 0.69f;
-            });
-            EXPECT_EQ(members, 3) << name << kind;
+            const auto family = shownNodes<Characters>();
+            EXPECT_EQ(family.size(), 3);
+            for (const Characters* member : family)
+                EXPECT_GT(member->scale().x, 0.69) << name << kind;
             play.shot(fmt::format("{}-family{}", name, kind));
         }
     }
