@@ -26,6 +26,11 @@ constexpr int draggedZ = 5;
 /// Beyond this the piece waits for the finger to come back.
 constexpr Rect reach = gridRect(100, 100, 950, 750);
 
+/// The space between the walls. Its ceiling is out of sight, and only stops a piece from being flung away.
+constexpr Rect room{10, gridY(110), window.width - 10, gridY(900)};
+/// The held piece is strong enough to press another right through a thin wall.
+constexpr float wallHalfSize = window.width;
+
 constexpr float gravity = -15;
 constexpr int velocityIterations = 25;
 constexpr int positionIterations = 1;
@@ -35,17 +40,17 @@ constexpr int positionIterations = 1;
 PotPieces::PotPieces() : world_({0, gravity}) {
     const b2BodyDef atOrigin;
     ground_ = world_.CreateBody(&atOrigin);
-    // Too high for any piece to be flung over them.
-    for (const float x : {0.f, window.width})
-        addWall(10, 10 * window.height, x, window.height / 2);
-    addWall(2 * window.width, gridY(20), 0, gridY(90));
+    addWall({room.left - wallHalfSize, room.centre().y});
+    addWall({room.right + wallHalfSize, room.centre().y});
+    addWall({room.centre().x, room.bottom - wallHalfSize});
+    addWall({room.centre().x, room.top + wallHalfSize});
 }
 
-void PotPieces::addWall(float halfWidth, float halfHeight, float x, float y) {
+void PotPieces::addWall(Vec2 centre) {
     b2BodyDef wall;
-    wall.position = toMetres({x, y});
+    wall.position = toMetres(centre);
     b2PolygonShape box;
-    box.SetAsBox(halfWidth / pointsPerMetre, halfHeight / pointsPerMetre);
+    box.SetAsBox(wallHalfSize / pointsPerMetre, wallHalfSize / pointsPerMetre);
     b2FixtureDef fixture;
     fixture.shape = &box;
     fixture.friction = 10;

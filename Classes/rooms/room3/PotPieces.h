@@ -40,8 +40,7 @@ private:
         b2Body* body;
     };
 
-    /// In window points.
-    void addWall(float halfWidth, float halfHeight, float x, float y);
+    void addWall(Vec2 centre);
     void boo_part_down() const;
     void hold(Piece& piece);
 

@@ -11,15 +11,16 @@ namespace {
 using namespace room3;
 
 constexpr float floorTop = 110;
+/// A picture's box reaches beyond the piece in it.
+constexpr float margin = 25;
 
 void expectAllAtRestInTheRoom(Player& play) {
-    play.wait(4);
     for (int piece = 1; piece <= 9; ++piece) {
         const std::vector<Rect> boxes = play.onScreen(piecePicture(piece));
         ASSERT_EQ(boxes.size(), 1) << piece;
-        EXPECT_GT(boxes[0].left, 0) << piece;
-        EXPECT_LT(boxes[0].right, 1024) << piece;
-        EXPECT_GT(boxes[0].bottom, floorTop - 25) << piece;
+        EXPECT_GT(boxes[0].left, -margin) << piece;
+        EXPECT_LT(boxes[0].right, 1024 + margin) << piece;
+        EXPECT_GT(boxes[0].bottom, floorTop - margin) << piece;
         play.wait(0.2);
         EXPECT_NEAR(play.find(piecePicture(piece)).y, boxes[0].centre().y, 3) << piece;
     }
@@ -30,6 +31,7 @@ using PotTask = testing::TestWithParam<int>;
 TEST_P(PotTask, NinePiecesMakeThePot) {
     Player play({.fps = GetParam()});
     reachTask(play, Task::pot);
+    play.wait(2);
     expectAllAtRestInTheRoom(play);
     EXPECT_THAT(play.heard(), Contains("Ooow the favrait pot is broken.mp3"));
     play.shot(fmt::format("pot-1-heaps-{}", GetParam()));
@@ -78,17 +80,19 @@ TEST_P(PotTask, NoPieceCanBeShovedOrFlungOutOfTheRoom) {
     play.open(&phase16::scene);
     Random child(getenv("SEED") ? atoi(getenv("SEED")) : 1);
     for (int round = 0; round < 60; ++round) {
-        play.down(play.find(piecePicture(child.between(1, 9))));
+        const std::string piece = piecePicture(child.between(1, 9));
+        ASSERT_TRUE(play.waitUntil([&] { return play.sees(piece); }, 2)) << piece << " never came down";
+        play.down(play.find(piece));
         for (int shove = 0; shove < 4; ++shove)
             play.slideTo({child.between(100, 950), child.between(100, 220)}, child.between(1000, 9000));
         // Let go on the move, and away from the pot.
-        const int side = child.below(2) == 0 ? 100 : 950;
+        const int side = child.below(2) == 0 ? 105 : 945;
         play.slideTo({side, 130}, 4000);
         play.wait(0.1);
-        play.move({side, child.between(130, 750)});
+        play.move({side, child.between(130, 745)});
         play.up();
-        ASSERT_FALSE(HasFailure()) << round;
     }
+    play.wait(6);
     expectAllAtRestInTheRoom(play);
 }
 
@@ -101,11 +105,11 @@ TEST(Pot, OnePieceIsHeldAtATimeAndFallsWhenItsTouchIsLost) {
     play.down(play.find(piecePicture(1)));
     play.slideTo({850, 600});
     play.move({1000, 400});
-    play.down(play.find(piecePicture(4)), 1);
-    play.slideTo({200, 700}, 900, 1);
+    play.down(play.find(piecePicture(3)), 1);
+    play.slideTo({570, 550}, 900, 1);
     play.up(1);
     EXPECT_NEAR(play.find(piecePicture(1)).y, 600, 20) << "it waits where the finger left its reach";
-    EXPECT_LT(play.find(piecePicture(4)).y, 450);
+    EXPECT_LT(play.find(piecePicture(3)).y, 250);
 
     play.down(play.find("view_16_photo_frame_1.png"), 1);
     play.up(1);
