@@ -58,8 +58,7 @@ bool WallCement::take(Vec2 point) {
 }
 
 bool WallCement::wipeTo(Vec2 point) {
-    trowel_->stopActions();
-    trowel_->setPosition(point);
+    carry(*trowel_, point);
     scraping_.start();
     cover_.strokeTo(point);
     if (!cover_.allDetectorsMet())

@@ -142,9 +142,7 @@ bool phase14::tapCurtain(Vec2 point) {
 }
 
 void phase14::dragBulb(Vec2 point) {
-    // It may have been snatched while it was still coming in.
-    bulb_->stopActions();
-    bulb_->setPosition(point);
+    carry(*bulb_, point);
     if (!nearSocket.contains(point))
         return;
     bulb_->setPosition(inSocket);

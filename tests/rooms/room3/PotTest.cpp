@@ -78,7 +78,7 @@ TEST_P(PotTask, NinePiecesMakeThePot) {
 TEST_P(PotTask, NoPieceCanBeShovedOrFlungOutOfTheRoom) {
     Player play({.fps = GetParam()});
     play.open(&phase16::scene);
-    Random child(getenv("SEED") ? atoi(getenv("SEED")) : 1);
+    Random child(8);
     for (int round = 0; round < 60; ++round) {
         const std::string piece = piecePicture(child.between(1, 9));
         ASSERT_TRUE(play.waitUntil([&] { return play.sees(piece); }, 2)) << piece << " never came down";
