@@ -4,6 +4,10 @@
 #include "Classes/screens/house/House.h"
 #include "tests/support/MiniGamePlay.h"
 #include "tests/support/Room1Play.h"
+#include "tests/support/Room2Play.h"
+#include "tests/support/Room3Play.h"
+#include "tests/support/Room4Play.h"
+#include "tests/support/Room5Play.h"
 #include "tests/support/Routes.h"
 
 #include <algorithm>
@@ -93,7 +97,16 @@ void playTask(Player& play, Task task) {
     case Task::chair: return playChairTask(play);
     case Task::cupboard: return playCupboardTask(play);
     case Task::stairAndBed: return playStairAndBedTask(play);
-    default: FAIL();
+    case Task::bath: return playBathTask(play);
+    case Task::door: return playDoorTask(play);
+    case Task::lamp: return playLampTask(play);
+    case Task::pot: return playPotTask(play);
+    case Task::brickWall: return playBrickWallTask(play);
+    case Task::picture: return playPictureTask(play);
+    case Task::aquarium: return playAquariumTask(play);
+    case Task::floor: return playFloorTask(play);
+    case Task::toolKit: return playToolKitTask(play);
+    case Task::machines: return playMachinesTask(play);
     }
 }
 
