@@ -27,6 +27,9 @@ constexpr Sentence praises[] = {"Good work.mp3", "I Love That.mp3", "Very nice.m
 
 constexpr int fittedZ = 10;
 constexpr int frontZ = 50;
+constexpr float droppedScale = 0.85f * meanScale;
+
+constexpr Prop handle{"View10_handle-round.png", {524, 645}, frontZ, evenScale};
 
 GridPoint somewhereOnFloor() {
     return {dice().between(100, 900), dice().between(200, 225)};
@@ -44,7 +47,7 @@ View10::View10()
 
 void View10::buildProps() {
     addProps(*this, outlinesAndFixedPipes);
-    handle_ = addProp(*this, {"View10_handle-round.png", {524, 645}, frontZ, evenScale});
+    handle_ = addProp(*this, handle);
     for (const PipePiece& piece : pipePieces) {
         pipes_.add({.node = addProp(*this, {piece.loose, somewhereOnFloor(), 0, evenScale}),
                     .target = boxOf({"hidden.png", piece.place, 0, evenScale})});
@@ -59,18 +62,26 @@ void View10::touchBegan(const Touch& touch) {
 
 void View10::touchMoved(const Touch& touch) {
     if (const std::optional<int> piece = pipes_.held())
-        carry(*piece, touch.location);
+        dragPiece(*piece, touch.location);
     if (allFitted() && handle_->contains(touch.location))
         turnHandle();
 }
 
 void View10::touchEnded(const Touch&) {
     if (const std::optional<int> piece = pipes_.held())
-        pipes_.piece(*piece).node->setScale(0.85f * meanScale);
+        putDown(*pipes_.piece(*piece).node);
     pipes_.drop();
 }
 
-void View10::carry(int piece, Vec2 point) {
+void View10::putDown(Node& piece) {
+    piece.setScale(droppedScale);
+    // The back button takes every touch on it, so a piece left there could not be picked up again.
+    const Rect button = backButton().box();
+    if (piece.box().intersects(button))
+        piece.runAlone(moveBy(0.2, {button.right - piece.box().left, 0}));
+}
+
+void View10::dragPiece(int piece, Vec2 point) {
     pipes_.piece(piece).node->setScale(meanScale);
     if (pipes_.dragTo(point))
         fit(piece);

@@ -16,7 +16,8 @@ private:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 
-    void carry(int piece, Vec2 point);
+    void dragPiece(int piece, Vec2 point);
+    void putDown(Node& piece);
     void fit(int piece);
     bool allFitted() const;
     void turnHandle();

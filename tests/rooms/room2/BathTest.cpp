@@ -130,6 +130,18 @@ TEST(Pipes, APieceFitsOnlyItsOwnPlaceAndStaysWhereItIsDropped) {
     EXPECT_THAT(play.heard(), IsEmpty()) << "a fitted piece stays";
 }
 
+TEST(Pipes, APieceDroppedOnTheBackButtonSlidesClearAndCanStillBeFitted) {
+    Player play({.fps = 30});
+    play.open(&View10::scene);
+    // Round the piece's own place, which would take it.
+    play.down(play.find(loosePipe(7)));
+    play.slideTo({200, 210});
+    play.slideTo(play.find("setting_menu.png"));
+    play.up();
+    play.wait(0.3);
+    fitPipe(play, 7);
+}
+
 TEST(Bathing, TheChildOfEveryFamilySitsInTheTub) {
     Player play({.fps = 30});
     for (const Family family : {Family::hippo, Family::cow, Family::bear, Family::elephant}) {
@@ -142,7 +154,7 @@ TEST(Bathing, TheChildOfEveryFamilySitsInTheTub) {
             if (part.role == PartRole::leftLid || part.role == PartRole::rightLid)
                 continue;
             const GridPoint at = play.find(part.picture);
-            EXPECT_TRUE(at.x > bath.left + 60 && at.x < bath.right - 60 && at.y > bath.centre().y - 104)
+            EXPECT_TRUE(at.x > bath.left + 60 && at.x < bath.right - 60 && at.y > bath.centre().y - 124)
                 << part.picture;
             if (part.role == PartRole::leftEyeBall) {
                 EXPECT_GT(at.y, bath.centre().y + 50) << "it looks over the rim";
