@@ -33,6 +33,7 @@ constexpr ScrollChoicePanel::Setup palette{.panelPicture = "View12_panel.png",
 
 constexpr int overPaintZ = 25;
 constexpr Prop doorCopy{newDoor::leaf, {773, 453}, 12, gridScale, {1, 0.5}};
+constexpr GridPoint underCopy{586, 453};
 constexpr Prop fittings[] = {
     {newDoor::pane, {590, 589}, overPaintZ},
     {newDoor::handle, {483, 417}, overPaintZ},
@@ -63,7 +64,7 @@ void DoorPainting::buildCanvas(Sprite& room, Sprite& fittedDoor) {
     canvas_ = PaintCanvas(scene_, {});
 
     fittedDoor.stopActions();
-    fittedDoor.setPosition(grid(586, 453));
+    fittedDoor.setPosition(underCopy);
     // Drawn into the mask, the door's own fittings would leave patches that take no paint.
     for (const Ptr<Node>& fitting : fittedDoor.children())
         fitting->setVisible(false);

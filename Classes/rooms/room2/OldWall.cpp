@@ -23,10 +23,31 @@ constexpr Prop wallPieces[] = {
 constexpr Prop oldDoor{"View12_ddoor.png", {600, 450}, 4};
 constexpr Prop hand{"hand.png", {1222, 422}, 25};
 constexpr Prop hammer{"View12_hammer.png", {1136, 376}, 26, gridScale, {0.6, 0.6}};
+constexpr GridPoint handOffering{1022, 422};
+constexpr GridPoint hammerOffered{936, 422};
+constexpr Vec2 towardsWall = grid(-200, 0);
+constexpr Vec2 belowFinger = grid(0, 150);
+constexpr float doorBlowDegrees = 20;
+constexpr float wallBlowDegrees = 50;
 
 constexpr float floorY = gridY(190);
 /// The hammer's way to the spot and its two blows.
 constexpr double hammeringSeconds = 1.1;
+
+struct Dust {
+    /// From the tap.
+    double wait;
+    int frames;
+    double secondsPerFrame;
+};
+constexpr Dust blowDust{0.7, 5, 0.05};
+constexpr Dust landingDust{1.4, 15, 0.1};
+
+void raiseDust(Node& scene, Vec2 at, const Dust& dust) {
+    const Action billow = animate(numberedFrames("View12_ani-{}.png", 1, dust.frames), dust.secondsPerFrame);
+    addProp(scene, {.picture = "View12_ani-1.png", .at = at, .z = dustZ, .hidden = true})
+        ->run(sequence(delay(dust.wait), show(), billow, fadeOut(0.1), removeSelf()));
+}
 
 void door_touch_sound() {
     playEffect("hammer hit.wav");
@@ -45,8 +66,8 @@ OldWall::OldWall(TaskSceneFrame& scene, std::function<void()> onCleared)
     door_ = addProp(scene, oldDoor);
     hand_ = HintHand(scene, hand);
     hammer_ = addProp(scene, hammer);
-    hand_.slideTo({1022, 422}, HintHand::steady);
-    hammer_->run(moveTo(0.5, grid(936, 422)));
+    hand_.slideTo(handOffering, HintHand::steady);
+    hammer_->run(moveTo(0.5, hammerOffered));
 }
 
 void OldWall::tap(Vec2 point) {
@@ -65,14 +86,14 @@ void OldWall::takeHammer() {
     playClick();
     scene_.setTouchEnabled(false);
     hand_.slideTo(hand.at, HintHand::steady);
-    hammer_->run(sequence(moveBy(0.5, grid(-200, 0)), enableTouches()));
+    hammer_->run(sequence(moveBy(0.5, towardsWall), enableTouches()));
     stage_ = Stage::hammerTaken;
 }
 
 void OldWall::knockOutDoor(Vec2 point) {
     door_touch_sound();
     scene_.setTouchEnabled(false);
-    swingHammer(point - grid(0, 150), 20);
+    swingHammer(point - belowFinger, doorBlowDegrees);
     door_->run(sequence(delay(hammeringSeconds), hide(), enableTouches()));
     stage_ = Stage::doorGone;
 }
@@ -81,26 +102,20 @@ void OldWall::breakPiece(Sprite& piece, Vec2 point) {
     scene_.cue(remarks[dice().below(std::ssize(remarks))], 0.5);
     scene_.after(0.5, door_touch_sound);
     scene_.setTouchEnabled(false);
-    raiseDust(point, 0.7, 5, 0.05);
+    raiseDust(scene_, point, blowDust);
     // It falls in front of the others.
     piece.setZOrder(wallZ);
-    swingHammer(piece.position(), 50);
+    swingHammer(piece.position(), wallBlowDegrees);
 
     const Vec2 landing{point.x, floorY};
     const Action fall = together(rotateBy(0.5, static_cast<float>(dice().between(0, 360))), moveTo(0.5, landing));
     piece.run(sequence(delay(hammeringSeconds), fall, call(door_sound), delay(0.7), hide(),
                        call([this] { Parts_Counter(); }), enableTouches()));
-    raiseDust(landing, 1.4, 15, 0.1);
+    raiseDust(scene_, landing, landingDust);
 }
 
 void OldWall::swingHammer(Vec2 at, float degrees) {
     hammer_->run(sequence(moveTo(0.3, at), repeat(sequence(rotateBy(0.2, -degrees), rotateBy(0.2, degrees)), 2)));
-}
-
-void OldWall::raiseDust(Vec2 at, double wait, int frames, double secondsPerFrame) {
-    addProp(scene_, {.picture = "View12_ani-1.png", .at = at, .z = dustZ, .hidden = true})
-        ->run(sequence(delay(wait), show(), animate(numberedFrames("View12_ani-{}.png", 1, frames), secondsPerFrame),
-                       fadeOut(0.1), removeSelf()));
 }
 
 void OldWall::Parts_Counter() {

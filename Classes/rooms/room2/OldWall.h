@@ -20,7 +20,6 @@ private:
     void knockOutDoor(Vec2 point);
     void breakPiece(Sprite& piece, Vec2 point);
     void swingHammer(Vec2 at, float degrees);
-    void raiseDust(Vec2 at, double wait, int frames, double secondsPerFrame);
     void Parts_Counter();
     Action enableTouches();
 

@@ -12,11 +12,12 @@ constexpr Prop rightFurnishings[] = {
     {"View12_Frame01.png", {942, 613}, 9},
 };
 constexpr int overMaskZ = 20;
+constexpr int frontZ = 25;
 constexpr Prop leftFurnishings[] = {
     {"View12_lockerobj-02.png", {57, 167}, overMaskZ, gridScale * 2},
-    {"View12_Frame02.png", {247, 616}, 25},
-    {"View12_stair1.png", {259, 299}, 25},
-    {"View12_Tools.png", {284, 144}, 25},
+    {"View12_Frame02.png", {247, 616}, frontZ},
+    {"View12_stair1.png", {259, 299}, frontZ},
+    {"View12_Tools.png", {284, 144}, frontZ},
 };
 constexpr Decoration decorations[] = {
     {"View12_Clock.png"},
@@ -28,7 +29,9 @@ constexpr Decoration decorations[] = {
 
 constexpr Prop opening{"View12_bg-ipad02.png", gridCentre};
 constexpr Prop doorTarget{"hidden.png", gridCentre, 0, gridScale * 3};
+constexpr Prop deliveredDoor{newDoor::leaf, {835, 360}, 11};
 constexpr GridPoint doorPlace{600, 450};
+constexpr double snapSeconds = 0.3;
 
 struct Fitting {
     std::string_view picture;
@@ -95,7 +98,7 @@ void View12::willLeave() {
 }
 
 void View12::bringNewDoor() {
-    newDoor_ = addProp(*this, {newDoor::leaf, {835, 360}, 11});
+    newDoor_ = addProp(*this, deliveredDoor);
     for (const Fitting& fitting : fittings)
         newDoor_->add(make<Sprite>(fitting.picture))->setPosition(newDoor_->contentSize().extent() * fitting.at);
     carrying_.add({.node = newDoor_, .target = boxOf(doorTarget)});
@@ -105,8 +108,8 @@ void View12::fitNewDoor() {
     carrying_.use();
     playEffect("door fix.wav");
     setTouchEnabled(false);
-    newDoor_->run(moveTo(0.3, doorPlace));
-    scheduleOnce(&View12::PaintPanel_Open, 0.3);
+    newDoor_->run(moveTo(snapSeconds, doorPlace));
+    scheduleOnce(&View12::PaintPanel_Open, snapSeconds);
 }
 
 void View12::PaintPanel_Open() {
@@ -116,7 +119,7 @@ void View12::PaintPanel_Open() {
     }
     cue("you can paint the door.mp3", 0.5);
     painting_.emplace(*this, background(), *newDoor_, [this] { next_action(); });
-    family_ = CharacterWalkIn(*this, 25);
+    family_ = CharacterWalkIn(*this, frontZ);
     setTouchEnabled(true);
 }
 

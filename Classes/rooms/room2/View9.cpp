@@ -36,6 +36,10 @@ constexpr Prop wheelAndPulleys[] = {
 };
 constexpr bathTask::Stands besideWheel{{{{410, 110}}, {{430, 110}, 0.8f}, {{410, 110}, 0.8f}, {{370, 110}}}};
 
+constexpr Vec2 introDrop = grid(0, -500);
+constexpr double introSeconds = 1.5;
+constexpr int halfTurn = 180;
+
 constexpr float lowestTub = gridY(283);
 constexpr float highestTub = gridY(800);
 /// In window points, for each move of the finger however long.
@@ -70,9 +74,9 @@ void View9::buildProps() {
 
 void View9::Moving_Effect() {
     for (Sprite* part : tubGroup_)
-        part->run(moveBy(1.5, grid(0, -500)));
+        part->run(moveBy(introSeconds, introDrop));
     for (Sprite* part : turningParts_)
-        part->run(rotateBy(1.5, 180));
+        part->run(rotateBy(introSeconds, halfTurn));
     lockTouches(1.6);
 }
 
@@ -92,7 +96,7 @@ void View9::touchMoved(const Touch& touch) {
     const int before = dial_.degrees();
     dial_.turn(wheel_->position(), touch);
     // The dial falls back once in every clockwise turn, so slack left at the ceiling might never be taken up.
-    if (before - dial_.degrees() > 180)
+    if (before - dial_.degrees() > halfTurn)
         woundDegrees_ = dial_.degrees();
     if (dial_.degrees() > woundDegrees_)
         sink();
@@ -124,6 +128,7 @@ void View9::wind(float points) {
 }
 
 void View9::land() {
+    // A covered scene's voice waits, so this never talks over the pipes' instruction.
     cue("We loved it.mp3", 0.1);
     releaseWheel();
     setTouchEnabled(false);
