@@ -2,6 +2,7 @@
 
 #include "Classes/frame/Fonts.h"
 #include "Classes/frame/Props.h"
+#include "engine/core/Log.h"
 
 namespace wobbly {
 namespace {
@@ -10,6 +11,10 @@ constexpr std::string_view cratePicture = "Iphone_Color_box1.png";
 constexpr Vec2 halfSizeInMetres = Vec2{2, 2.35} * gridScale;
 constexpr int selectedOpacity = 100;
 constexpr int ghostZ = 1000;
+/// From the tag of a crate to that of its ghost.
+constexpr int ghostTagOffset = -9800;
+constexpr float numberSize = 50;
+constexpr float ghostNumberSize = 10;
 
 Label* addNumber(Sprite& crate, int value, float size) {
     return addLabel(crate, std::to_string(value), {fonts::plain, size, colors::white, evenScale * 0.8F},
@@ -22,8 +27,9 @@ AddBox::AddBox() : Sprite(cratePicture) {}
 
 void AddBox::setBody(b2World& world, Vec2 at, int value) {
     value_ = value;
-    number_ = addNumber(*this, value, 50);
+    number_ = addNumber(*this, value, numberSize);
     setPosition(at);
+    addGhost();
 
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
@@ -44,6 +50,13 @@ void AddBox::setBody(b2World& world, Vec2 at, int value) {
     body_->SetMassData(&unitMass);
 }
 
+void AddBox::addGhost() {
+    ghost_ = addProp(*parent(), {.picture = cratePicture, .at = position(), .scale = {1, 1}, .hidden = true});
+    ghost_->setTag(tag() + ghostTagOffset);
+    logDebug("var_Tag_action {}", ghost_->tag());
+    addNumber(*ghost_, value_, ghostNumberSize);
+}
+
 bool AddBox::selected() const {
     return opacity() == selectedOpacity;
 }
@@ -59,9 +72,10 @@ void AddBox::death() {
     setSelected(false);
     setVisible(false);
 
-    Sprite* ghost = addProp(*parent(), {cratePicture, position(), ghostZ, {1, 1}});
-    addNumber(*ghost, value_, 10);
-    ghost->run(sequence(together(jumpBy(1, {0, -800}, 500, 1), rotateBy(1, 360)), removeSelf()));
+    ghost_->setPosition(position());
+    ghost_->setZOrder(ghostZ);
+    ghost_->setVisible(true);
+    ghost_->run(sequence(together(jumpBy(1, {0, -800}, 500, 1), rotateBy(1, 360)), hide()));
 }
 
 } // namespace wobbly

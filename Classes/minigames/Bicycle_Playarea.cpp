@@ -2,6 +2,7 @@
 
 #include "Classes/frame/Fonts.h"
 #include "Classes/frame/KovMultiLanguage.h"
+#include "Classes/minigames/FloatingScore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,16 +20,18 @@ constexpr MiniGameRules rules{
     .highScoreKey = "PlayareaHighScore",
     .target = 60,
     .startDelay = 1.2,
-    .look = {.dimsCountdown = true, .resultNumberSize = 30, .titles = closeSetTitles, .rewardTo = {575, 620}},
+    .look = {.timerScale = 1, .dimsCountdown = true, .resultNumberSize = 30, .titles = closeSetTitles, .rewardTo = {575, 620}},
 };
 
 struct Lane {
     float riderY;
     /// Of whatever lies on the road.
     float rowY;
+    /// The rider meets whatever is between the row and this height.
+    float bandTop;
 };
 
-constexpr Lane lanes[] = {{330, 300}, {470, 455}, {610, 605}};
+constexpr Lane lanes[] = {{330, 300, 354}, {470, 455, 505}, {610, 605, 655}};
 constexpr int laneCount = std::size(lanes);
 constexpr float wheelDrop = 60;
 
@@ -39,7 +42,16 @@ constexpr float speedStep = 220;
 constexpr double speedUpSeconds = 5;
 constexpr float hurdleSpacing = 1400;
 constexpr int watchBonus = 3;
+/// On average, one hurdle in so many has a watch or an arrow after it.
+constexpr int hurdlesPerWatch = 6;
+constexpr int hurdlesPerArrow = 4;
+
 constexpr int roadZ = 3;
+constexpr int riderZ = 5;
+constexpr int wheelZ = 6;
+constexpr int fallenZ = 15;
+constexpr int noteZ = 26;
+constexpr int buttonZ = 30;
 
 float randomRow() {
     return gridY(lanes[dice().below(laneCount)].rowY);
@@ -47,10 +59,9 @@ float randomRow() {
 
 Label* addBonusNote(Node& parent) {
     const std::string text = fmt::format("+{} \n {}", watchBonus, KovMultiLanguageString("seconds"));
-    Label* note = addLabel(parent, text, {fonts::brady, 50, {255, 255, 0}, evenScale}, grid(572, 602), 26);
-    // Yellow needs an outline to show on the pale road.
-    for (const Vec2 offset : {Vec2{-2, -2}, {-2, 2}, {2, 2}, {2, -2}})
-        addLabel(*note, text, {fonts::brady, 50, {140, 70, 20}, {1, 1}}, note->contentSize().centre() + offset, -1);
+    constexpr Color yellow{255, 255, 0};
+    constexpr Color brown{140, 70, 20};
+    Label* note = addOutlinedLabel(parent, text, {fonts::brady, 50, yellow, evenScale}, brown, grid(572, 602), noteZ);
     note->setVisible(false);
     return note;
 }
@@ -71,12 +82,12 @@ void Bicycle_Playarea::buildGame() {
 
     buildRoad();
     addHurdle(grid(2024, lanes[0].rowY));
-    rider_ = addProp(*this, {"Character (2).png", {263, lanes[0].riderY}, 5, gridScale * 0.8F});
-    wheels_ = {addProp(*this, {"Bicycle_Tyre_Both.png", {295, lanes[0].riderY - wheelDrop}, 6, evenScale}),
-               addProp(*this, {"Bicycle_Tyre_Both.png", {227, lanes[0].riderY - wheelDrop}, 6, evenScale})};
+    rider_ = addProp(*this, {"Character (2).png", {263, lanes[0].riderY}, riderZ, gridScale * 0.8F});
+    wheels_ = {addProp(*this, {"Bicycle_Tyre_Both.png", {295, lanes[0].riderY - wheelDrop}, wheelZ, evenScale}),
+               addProp(*this, {"Bicycle_Tyre_Both.png", {227, lanes[0].riderY - wheelDrop}, wheelZ, evenScale})};
 
-    up_ = addButton(*this, {"L10_Up.png", {180, 100}, 30, evenScale, {0.5, 0}}, [this] { fun_btn_UpAction(); });
-    down_ = addButton(*this, {"L10_Down.png", {834, 100}, 30, evenScale, {0.5, 0}}, [this] { fun_btn_DownAction(); });
+    up_ = addButton(*this, {"L10_Up.png", {180, 100}, buttonZ, evenScale, {0.5, 0}}, [this] { fun_btn_UpAction(); });
+    down_ = addButton(*this, {"L10_Down.png", {834, 100}, buttonZ, evenScale, {0.5, 0}}, [this] { fun_btn_DownAction(); });
     up_->setEnabled(false);
     down_->setEnabled(false);
     plusThree_ = addBonusNote(*this);
@@ -90,7 +101,7 @@ void Bicycle_Playarea::buildRoad() {
     }
 }
 
-void Bicycle_Playarea::startPlay() {
+void Bicycle_Playarea::startGame() {
     up_->setEnabled(true);
     down_->setEnabled(true);
     fun_Start_game();
@@ -174,9 +185,9 @@ void Bicycle_Playarea::stepNow(void (Bicycle_Playarea::*step)()) {
 
 void Bicycle_Playarea::fun_Generate_Pattern() {
     addHurdle({hurdles_.back()->position().x + gridX(hurdleSpacing), randomRow()});
-    if (dice().below(6) == 0)
+    if (dice().below(hurdlesPerWatch) == 0)
         watches_.push_back(addPickUp("L10_Watch.png", evenScale));
-    if (dice().below(4) == 0)
+    if (dice().below(hurdlesPerArrow) == 0)
         arrows_.push_back(addPickUp("L10_aRROW.png", gridScale));
 }
 
@@ -199,16 +210,18 @@ void Bicycle_Playarea::fun_Check_InterSect() {
 }
 
 Sprite* Bicycle_Playarea::firstMet(const std::vector<Sprite*>& things) const {
-    // A hurdle that is falling or lies over has left its row.
-    const auto met = std::ranges::find_if(things, [this](const Sprite* thing) {
-        return std::abs(thing->position().y - gridY(lanes[lane_].rowY)) < gridY(1) && thing->meets(*rider_);
+    // A hurdle that is knocked over drops out of its lane's band.
+    const Lane& lane = lanes[lane_];
+    const auto met = std::ranges::find_if(things, [&](const Sprite* thing) {
+        const float y = std::round(GridPoint(thing->position()).y);
+        return y >= lane.rowY && y <= lane.bandTop && thing->meets(*rider_);
     });
     return met == things.end() ? nullptr : *met;
 }
 
 void Bicycle_Playarea::knockOver(Sprite& hurdle) {
     playEffect("Cycle passing.mp3");
-    hurdle.setZOrder(15);
+    hurdle.setZOrder(fallenZ);
     hurdle.runAlone(together(rotateTo(0.5, 180), moveBy(0.1, grid(0, -100))));
     fun_Reset_Speed();
     stepNow(&Bicycle_Playarea::fun_backGround_Move);

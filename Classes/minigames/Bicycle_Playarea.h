@@ -14,7 +14,7 @@ public:
 
 private:
     void buildGame() override;
-    void startPlay() override;
+    void startGame() override;
     void Open_Pause_Screen() override;
     void Close_Pause_Screen() override;
     void timeUp() override;

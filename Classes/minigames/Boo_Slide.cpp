@@ -18,7 +18,7 @@ constexpr MiniGameRules rules{
     .target = 15,
     .startDelay = 1.2,
     .rewardDelay = 0.5,
-    .look = puzzleLook,
+    .look = withPuzzleBoard({.timerScale = 1, .countdownZ = 0}),
 };
 
 constexpr Prop scenery[] = {
@@ -29,7 +29,12 @@ constexpr Prop scenery[] = {
 constexpr double slideSeconds = 0.2;
 constexpr double starAwaySeconds = 0.2;
 constexpr int starLifeSeconds = 11;
-constexpr std::string_view directionNames[] = {"UP", "down", "left", "right"};
+
+/// What the log calls a swipe, and the slide that it starts, in the order of `slide::Direction`.
+constexpr struct {
+    std::string_view swipe;
+    std::string_view slide;
+} directionNames[] = {{"UP", "UP"}, {"down", "DOWN"}, {"left", "LEFT"}, {"right", "RIGHT"}};
 
 std::string pictureOf(slide::StopType type) {
     return type == slide::StopType::drum ? "Boo_Stop_Drum.png" : fmt::format("Boo_Stop_{}.png", static_cast<int>(type));
@@ -60,7 +65,7 @@ void Boo_Slide::buildGame() {
     star_->run(repeatForever(sequence(scaleTo(0.1, 0.8F * meanScale), scaleTo(0.1, 0.9F * meanScale))));
 }
 
-void Boo_Slide::startPlay() {
+void Boo_Slide::startGame() {
     scheduleUpdate();
     Reset_Intersect();
     schedule(&Boo_Slide::Schedule_Star, 1.0);
@@ -89,13 +94,15 @@ void Boo_Slide::ccTouchesEnded(const Touch& touch) {
 }
 
 void Boo_Slide::push(slide::Direction direction) {
-    logDebug("{}", directionNames[static_cast<int>(direction)]);
+    const auto& names = directionNames[static_cast<int>(direction)];
+    logDebug("{}", names.swipe);
     const slide::Cell from{slide::Get_Row_No(boo_->position().y), slide::Get_Col_No(boo_->position().x)};
     const std::optional<slide::Cell> to = slide::destination(layout_, from, direction);
     if (!to)
         return;
     playEffect("sliding.mp3");
     booTarget_ = slide::centreOf(*to);
+    logDebug("{} {:f}", names.slide, distance(boo_->position(), booTarget_));
     boo_->runAlone(sequence(moveTo(slideSeconds, booTarget_), call([this] { Reset_Boo_Postion(); })));
 }
 

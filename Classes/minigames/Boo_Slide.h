@@ -12,7 +12,7 @@ public:
 
 private:
     void buildGame() override;
-    void startPlay() override;
+    void startGame() override;
     void ccTouchesBegan(const Touch& touch) override;
     void ccTouchesMoved(const Touch& touch) override;
     void ccTouchesEnded(const Touch& touch) override;

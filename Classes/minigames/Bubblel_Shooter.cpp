@@ -2,8 +2,9 @@
 
 #include "Classes/minigames/Shooting.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -20,7 +21,6 @@ constexpr MiniGameRules rules{
     .tick = 0.7,
     .waitsForReward = true,
     .endsWithThud = true,
-    .look = {.timerScale = 0.7F},
 };
 
 constexpr Prop bow{"Baloon_bow-1.png", portraitGrid(128, 217)};
@@ -29,6 +29,11 @@ constexpr Prop arrow{"Arroow.png", portraitGrid(134, 221)};
 /// Where the bow points while it is not turned.
 constexpr float restingBearing = 65;
 constexpr Vec2 restingAim = portraitGrid(600, 380) + Vec2{600, 450};
+/// From an arrow's hit box to its picture, as they set off.
+constexpr Vec2 arrowOffset = grid(35, -20);
+
+constexpr double launchSeconds = 1.2;
+constexpr double reloadSeconds = 0.6;
 
 } // namespace
 
@@ -43,9 +48,9 @@ void Bubblel_Shooter::buildGame() {
     aimMarker_ = addMarker(*pivot_, restingAim);
 }
 
-void Bubblel_Shooter::startPlay() {
+void Bubblel_Shooter::startGame() {
     Create_Baloon();
-    schedule(&Bubblel_Shooter::Create_Baloon, 1.2);
+    schedule(&Bubblel_Shooter::Create_Baloon, launchSeconds);
     scheduleUpdate();
 }
 
@@ -57,7 +62,7 @@ void Bubblel_Shooter::ccTouchesBegan(const Touch& touch) {
 }
 
 void Bubblel_Shooter::ccTouchesEnded(const Touch& touch) {
-    logDebug("X=={:f} ,{:f}", touch.location.x, touch.location.y);
+    logLift(touch);
 }
 
 void Bubblel_Shooter::aimAt(Vec2 point) {
@@ -70,16 +75,16 @@ void Bubblel_Shooter::Shoot() {
     playEffect("Bow release.mp3");
     const Vec2 start = windowPosition(*loadedArrow_);
     const Flyer shot{
-        addProp(*this, {.picture = arrow.picture, .at = start + grid(35, -20), .rotation = pivot_->rotation()}),
+        addProp(*this, {.picture = arrow.picture, .at = start + arrowOffset, .rotation = pivot_->rotation()}),
         addMarker(*this, start, gridScale),
     };
-    const Action flight = moveTo(2, windowPosition(*aimMarker_));
+    const Action flight = moveTo(flightSeconds, windowPosition(*aimMarker_));
     shot.picture->run(flight);
     shot.hitBox->run(flight);
     arrows_.push_back(shot);
 
     loadedArrow_->setVisible(false);
-    scheduleOnce(&Bubblel_Shooter::isShootMethod, 0.6);
+    scheduleOnce(&Bubblel_Shooter::isShootMethod, reloadSeconds);
 }
 
 void Bubblel_Shooter::Create_Baloon() {

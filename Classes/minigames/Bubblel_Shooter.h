@@ -19,7 +19,7 @@ private:
     };
 
     void buildGame() override;
-    void startPlay() override;
+    void startGame() override;
     void update(float seconds) override;
     void ccTouchesBegan(const Touch& touch) override;
     void ccTouchesMoved(const Touch& touch) override { aimAt(touch.location); }

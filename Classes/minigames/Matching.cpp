@@ -10,12 +10,6 @@
 namespace wobbly {
 namespace {
 
-constexpr MiniGameLook pileLook() {
-    MiniGameLook look = puzzleLook;
-    look.rewardFrom = {384, 512};
-    return look;
-}
-
 constexpr MiniGameRules rules{
     .id = MiniGame::colourPile,
     .scene = Matching::scene,
@@ -25,7 +19,7 @@ constexpr MiniGameRules rules{
     .target = 400,
     .startDelay = 1.2,
     .rewardDelay = 0.5,
-    .look = pileLook(),
+    .look = withPuzzleBoard({.countdownZ = 10000, .rewardFrom = {384, 512}}),
 };
 
 constexpr Color blockColors[] = {colors::red, colors::green, {212, 111, 249}, {0, 255, 255}};
@@ -40,6 +34,8 @@ constexpr float dropHeight = gridY(700);
 
 constexpr float gravity = -200;
 constexpr float dropPush = -500;
+constexpr Vec2 halfBlockInMetres{0.6, 0.5};
+constexpr float blockDensity = 10;
 constexpr float worldStep = 0.01F;
 constexpr int solverIterations = 8;
 constexpr double secondsToSettle = 2;
@@ -79,8 +75,8 @@ void Matching::addBlock(Vec2 at) {
     b2Body* body = world_.CreateBody(&definition);
 
     b2PolygonShape shape;
-    shape.SetAsBox(0.6F, 0.5F);
-    body->CreateFixture(&shape, 10)->SetFriction(0);
+    shape.SetAsBox(halfBlockInMetres.x, halfBlockInMetres.y);
+    body->CreateFixture(&shape, blockDensity)->SetFriction(0);
 
     Sprite* sprite = addProp(*this, {"charecter1 (2).png", at, 0, {0, 0}});
     sprite->setColor(blockColors[dice().below(startColors)]);

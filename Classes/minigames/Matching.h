@@ -20,7 +20,7 @@ private:
 
     void buildGame() override;
     /// The pile has been falling since it was built.
-    void startPlay() override {}
+    void startGame() override {}
     void update(float seconds) override;
     void draw(const Transform& toWindow, Color tint) override;
     void ccTouchesEnded(const Touch& touch) override;

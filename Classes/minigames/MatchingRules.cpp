@@ -69,14 +69,17 @@ private:
             return;
         logDebug("check_{}{} {} ", sideNames[side], *next / columns, *next % columns);
         include(*next);
-        if (side == left || side == right) {
-            side == left ? check_left(*next) : check_right(*next);
-            check_up(*next);
-            check_down(*next);
-        } else {
-            side == up ? check_up(*next) : check_down(*next);
-            check_left(*next);
-            check_right(*next);
+        const bool sideways = side == left || side == right;
+        for (const Side onward : {side, sideways ? up : left, sideways ? down : right})
+            check(*next, onward);
+    }
+
+    void check(int block, Side side) {
+        switch (side) {
+        case left: check_left(block); break;
+        case right: check_right(block); break;
+        case up: check_up(block); break;
+        case down: check_down(block); break;
         }
     }
 

@@ -19,7 +19,7 @@ public:
     Node& coinPlate() const { return *coinPlate_; }
 
 private:
-    MenuItem* addTextButton(std::string_view textKey, float y, std::function<void()> onPress);
+    MenuItem* addTextButton(std::string_view textKey, std::string_view icon, float y, std::function<void()> onPress);
     void addResultRow(std::string_view titleKey, float titleY, int number, float numberY);
 
     const MiniGameRules& rules_;

@@ -3,8 +3,10 @@
 #include "Classes/frame/Fonts.h"
 #include "Classes/frame/KOVRewards.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/minigames/FloatingScore.h"
 #include "Classes/minigames/MiniGameHud.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Store.h"
 #include "engine/scene/Director.h"
 
@@ -14,14 +16,25 @@ namespace wobbly {
 namespace {
 
 constexpr int frameZ = 50;
-constexpr int topZ = 100;
+constexpr int rewardZ = 100;
 constexpr int countdownSteps = 4;
 constexpr int reward = 30;
-constexpr std::string_view boardSound = "pop up_2.mp3";
+constexpr double restartFadeSeconds = 0.5;
+/// From the start of the reward's flight.
+constexpr double paymentDelay = 1.1;
 
-void storeNow(std::string_view key, int value) {
-    store().setInt(key, value);
+void storeHelpWanted(const MiniGameRules& rules, bool wanted) {
+    store().setBool(rules.helpKey, wanted);
     store().flush();
+}
+
+/// Returns the high score, which may now be this score.
+int recordScore(const MiniGameRules& rules, int score) {
+    if (store().getInt(rules.highScoreKey) < score) {
+        store().setInt(rules.highScoreKey, score);
+        store().flush();
+    }
+    return store().getInt(rules.highScoreKey);
 }
 
 } // namespace
@@ -36,6 +49,7 @@ void MiniGameFrame::init() {
 void MiniGameFrame::Create_Gameover_PauseScreen() {
     hud_ = add(make<MiniGameHud>(rules_), frameZ);
     hud_->showTime(*time_);
+    // A score that lives elsewhere may have been carried over; a fresh one reads "00".
     if (score_ != &ownScore_)
         hud_->showScore(score());
     board_ = add(make<MiniGameBoard>(rules_, [this](auto button) { PauseGameMethods(button); }), frameZ);
@@ -53,7 +67,7 @@ void MiniGameFrame::addHelp() {
 
 void MiniGameFrame::Hint_Method() {
     playClick();
-    storeNow(rules_.helpKey, false);
+    storeHelpWanted(rules_, false);
     help_->setVisible(false);
     startCountdown();
 }
@@ -61,7 +75,7 @@ void MiniGameFrame::Hint_Method() {
 void MiniGameFrame::startCountdown() {
     if (rules_.look.dimsCountdown)
         countdownVeil_ = addProp(*this, {"SemiBackground.png", gridCentre, frameZ - 1, evenScale});
-    countdown_ = addProp(*this, {.picture = "countDown4.png", .at = gridCentre, .z = topZ, .hidden = true});
+    countdown_ = addProp(*this, {.picture = "countDown4.png", .at = gridCentre, .z = rules_.look.countdownZ, .hidden = true});
     schedule(&MiniGameFrame::Count_Down_Action, 1.0);
 }
 
@@ -83,7 +97,7 @@ void MiniGameFrame::START_THE_GAME() {
         countdownVeil_->setVisible(false);
     setTouchEnabled(true);
     restartTimer(rules_.tick);
-    startPlay();
+    startGame();
 }
 
 void MiniGameFrame::keepCountersIn(int& time, int& score) {
@@ -137,6 +151,10 @@ bool MiniGameFrame::pauseIfOnButton(Vec2 point) {
     return true;
 }
 
+void MiniGameFrame::logLift(const Touch& touch) {
+    logDebug("X=={:f} ,{:f}", touch.location.x, touch.location.y);
+}
+
 void MiniGameFrame::Open_Pause_Screen() {
     setFrozen(true);
     showPauseScreen();
@@ -165,7 +183,7 @@ void MiniGameFrame::PauseGameMethods(MiniGameBoard::Button button) {
     case MiniGameBoard::Button::restart:
         game.guard(rules_.id) = 0;
         prepareRestart();
-        director().replaceScene(rules_.scene(), 0.5);
+        director().replaceScene(rules_.scene(), restartFadeSeconds);
         break;
     case MiniGameBoard::Button::quit: keyBackClicked(); break;
     }
@@ -178,9 +196,7 @@ void MiniGameFrame::Open_Game_Complete() {
         playEffect("character fall on floor.mp3");
     playEffect(boardSound);
 
-    if (store().getInt(rules_.highScoreKey) < score())
-        storeNow(rules_.highScoreKey, score());
-    board_->showResult(score(), store().getInt(rules_.highScoreKey));
+    board_->showResult(score(), recordScore(rules_, score()));
 
     rewardOwed_ = game.isComeFromToolsShopScreen && score() >= rules_.target;
     if (!rewardOwed_)
@@ -191,11 +207,11 @@ void MiniGameFrame::Open_Game_Complete() {
 }
 
 void MiniGameFrame::showGetCoinLable() {
-    flyingReward_ = addLabel(*this, fmt::format("+{}", reward), {fonts::brady, 100, colors::red, {0, 0}},
-                             rules_.look.rewardFrom, topZ);
+    flyingReward_ = addOutlinedLabel(*this, fmt::format("+{}", reward), {fonts::brady, 100, colors::red, {0, 0}},
+                             colors::white, rules_.look.rewardFrom, rewardZ);
     flyingReward_->run(moveTo(0.8, rules_.look.rewardTo));
     flyingReward_->run(sequence(scaleTo(0.1, meanScale), delay(0.8), scaleTo(0.1, 0), removeSelf()));
-    board_->coinPlate().after(1.1, [this] { addCoin(); });
+    board_->coinPlate().after(paymentDelay, [this] { addCoin(); });
 }
 
 void MiniGameFrame::addCoin() {
@@ -210,7 +226,7 @@ void MiniGameFrame::addCoin() {
 void MiniGameFrame::keyBackClicked() {
     if (rules_.waitsForReward && flyingReward_)
         return;
-    storeNow(rules_.helpKey, true);
+    storeHelpWanted(rules_, true);
     playClick();
     game.guard(rules_.id) = 0;
     leaveScene();

@@ -10,17 +10,18 @@ class MiniGameHud;
 /// What every mini-game goes through: help, countdown, sixty steps of play with a pause screen, then the result
 /// with its high score and, for a child who came for coins and reached the target, the reward.
 ///
-/// A game builds its world in `buildGame`, sets it going in `startPlay`, and calls `pauseIfOnButton` from a touch
+/// A game builds its world in `buildGame`, sets it going in `startGame`, and calls `pauseIfOnButton` from a touch
 /// handler. It gets touches only while it is being played.
 class MiniGameFrame : public Layer {
 protected:
     static constexpr int fullTime = 60;
+    static constexpr std::string_view boardSound = "pop up_2.mp3";
 
     /// The rules must outlive the game.
     explicit MiniGameFrame(const MiniGameRules& rules) : rules_(rules) {}
 
     virtual void buildGame() = 0;
-    virtual void startPlay() = 0;
+    virtual void startGame() = 0;
 
     /// The help has been closed, or was not needed. A game may go straight to `START_THE_GAME` instead.
     virtual void startCountdown();
@@ -41,6 +42,7 @@ protected:
     bool onPauseButton(Vec2 point) const;
     /// Returns whether the game was paused.
     bool pauseIfOnButton(Vec2 point);
+    static void logLift(const Touch& touch);
 
     /// For `buildGame`: the time and the score live in these, from the values that they have.
     void keepCountersIn(int& time, int& score);

@@ -3,7 +3,15 @@
 #include "Classes/frame/Fonts.h"
 #include "Classes/frame/KovMultiLanguage.h"
 
+#include <algorithm>
+
 namespace wobbly {
+namespace {
+
+/// Any higher, and the window's edge cuts into Chinese, Korean or Hindi letters.
+constexpr float highestTitle = 748;
+
+} // namespace
 
 MiniGameHud::MiniGameHud(const MiniGameRules& rules) {
     const float lift = rules.look.panelLift;
@@ -22,7 +30,7 @@ MiniGameHud::MiniGameHud(const MiniGameRules& rules) {
 Label* MiniGameHud::addCounter(std::string_view titleKey, std::string_view number, GridPoint at) {
     addProp(*this, {"Panel_score.png", at});
     addLabel(*this, KovMultiLanguageString(titleKey), {.font = fonts::cars, .size = 30, .maxWidth = 150},
-             grid(at.x, at.y + 45));
+             grid(at.x, std::min(at.y + 45, highestTitle)));
     return addLabel(*this, number, {.font = fonts::plain, .size = 50, .maxWidth = 120}, grid(at.x, at.y - 4));
 }
 

@@ -6,14 +6,18 @@
 
 namespace wobbly {
 
+/// On the result board.
+inline constexpr GridPoint coinPlateAt{665, 620};
+
 /// Where the games' displays differ.
 struct MiniGameLook {
     /// Of the timer's digits.
-    float timerScale = 1;
+    float timerScale = 0.7F;
     /// How much higher the panel, the score and the target stand.
     float panelLift = 0;
     /// The game is dimmed during the countdown.
     bool dimsCountdown = false;
+    int countdownZ = 100;
 
     Prop backdrop{"Pausegame_Bg.png", gridCentre, 0, gridScale + Vec2{0.5, 0.5}};
     GridPoint closeAt{790, 640};
@@ -28,18 +32,19 @@ struct MiniGameLook {
     } titles{};
 
     GridPoint rewardFrom = gridCentre;
-    GridPoint rewardTo{665, 620};
+    GridPoint rewardTo = coinPlateAt;
 };
 
 inline constexpr MiniGameLook::Titles closeSetTitles{543.75, 405, 402.75};
 
-/// What the sliding block and the colour pile have in common.
-inline constexpr MiniGameLook puzzleLook{
-    .backdrop = {"Complete_PopupBg.png", gridCentre, 0, gridScale + Vec2{0, 0.2}},
-    .closeAt = {782, 649},
-    .quitY = 280,
-    .titles = closeSetTitles,
-};
+/// Gives a look the board that the sliding block and the colour pile have in common.
+constexpr MiniGameLook withPuzzleBoard(MiniGameLook look) {
+    look.backdrop = {"Complete_PopupBg.png", gridCentre, 0, gridScale + Vec2{0, 0.2}};
+    look.closeAt = {782, 649};
+    look.quitY = 280;
+    look.titles = closeSetTitles;
+    return look;
+}
 
 /// What a game tells its frame. Times are in seconds.
 struct MiniGameRules {

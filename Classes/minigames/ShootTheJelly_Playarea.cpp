@@ -20,7 +20,6 @@ constexpr MiniGameRules rules{
     .tick = 0.8,
     .rewardDelay = 0.5,
     .endsWithThud = true,
-    .look = {.timerScale = 0.7F},
 };
 
 /// A part either swells by a factor or bobs up by so many grid units.
@@ -55,6 +54,11 @@ constexpr float reloadHeight = gridY(450);
 constexpr float highestHit = gridY(675);
 constexpr float landingHeight = gridY(250);
 
+constexpr double dropSeconds = 0.9;
+constexpr int jellyKinds = 11;
+constexpr int pointsPerJelly = 2;
+constexpr int sparkZ = 10;
+
 void keepMoving(Node& part, Motion motion, double beat) {
     if (motion.swell != 0)
         part.run(repeatForever(sequence(scaleTo(beat, motion.swell * meanScale), scaleTo(beat, meanScale))));
@@ -80,13 +84,13 @@ void ShootTheJelly_Playarea::buildGame() {
     aimMarker_ = addMarker(*astronaut_, portraitGrid(384, 1500));
 }
 
-void ShootTheJelly_Playarea::startPlay() {
-    schedule(&ShootTheJelly_Playarea::Create_Jelly, 0.9);
+void ShootTheJelly_Playarea::startGame() {
+    schedule(&ShootTheJelly_Playarea::Create_Jelly, dropSeconds);
     scheduleUpdate();
 }
 
 void ShootTheJelly_Playarea::Open_Pause_Screen() {
-    playEffect("pop up_2.mp3");
+    playEffect(boardSound);
     MiniGameFrame::Open_Pause_Screen();
 }
 
@@ -113,7 +117,7 @@ void ShootTheJelly_Playarea::ccTouchesMoved(const Touch& touch) {
 }
 
 void ShootTheJelly_Playarea::ccTouchesEnded(const Touch& touch) {
-    logDebug("X=={:f} ,{:f}", touch.location.x, touch.location.y);
+    logLift(touch);
     unschedule(&ShootTheJelly_Playarea::Shoot);
     pauseIfOnButton(touch.location);
     characterRest();
@@ -147,13 +151,13 @@ void ShootTheJelly_Playarea::Shoot() {
     playEffect("gun shot.mp3");
     const Vec2 start = windowPosition(*muzzle_);
     lastBall_ = addProp(*this, {"Phase2_ball.png", start});
-    lastBall_->run(moveTo(2, windowPosition(*aimMarker_)));
+    lastBall_->run(moveTo(flightSeconds, windowPosition(*aimMarker_)));
     balls_.push_back(lastBall_);
-    addParticles(*this, "Ice_particle1.plist", start, 10)->removeWhenDone();
+    addParticles(*this, "Ice_particle1.plist", start, sparkZ)->removeWhenDone();
 }
 
 void ShootTheJelly_Playarea::Create_Jelly() {
-    const std::string picture = fmt::format("jellie_{}.png", dice().between(1, 11));
+    const std::string picture = fmt::format("jellie_{}.png", dice().between(1, jellyKinds));
     const int x = dice().between(100, 850);
     jellies_.push_back(addProp(*this, {picture, {x, 800}}));
     Drift(grid(x, 50)).start(*jellies_.back());
@@ -179,7 +183,7 @@ bool ShootTheJelly_Playarea::burstIfHit(Sprite& jelly) {
         lastBall_ = nullptr;
     (*hit)->removeFromParent();
     balls_.erase(hit);
-    addScore(2);
+    addScore(pointsPerJelly);
     return true;
 }
 

@@ -12,7 +12,7 @@ public:
 
 private:
     void buildGame() override;
-    void startPlay() override;
+    void startGame() override;
     void Open_Pause_Screen() override;
     void timeUp() override;
     void update(float seconds) override;

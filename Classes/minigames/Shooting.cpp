@@ -30,7 +30,8 @@ void Drift::start(Node& node) const {
 }
 
 void explode(Node& parent, Vec2 position) {
-    addParticles(parent, "Explosion.plist", position, 4)->removeWhenDone();
+    constexpr int z = 4;
+    addParticles(parent, "Explosion.plist", position, z)->removeWhenDone();
 }
 
 } // namespace wobbly

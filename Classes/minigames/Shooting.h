@@ -9,6 +9,9 @@ constexpr GridPoint portraitGrid(float x, float y) {
     return {x * 1024 / 768, y * 768 / 1024};
 }
 
+/// Of an arrow or a ball.
+inline constexpr double flightSeconds = 2;
+
 /// Degrees clockwise from straight up.
 float bearing(Vec2 from, Vec2 to);
 
@@ -18,7 +21,8 @@ Layer* addPivot(Node& parent, Vec2 anchor);
 Sprite* addMarker(Node& parent, Vec2 position, Vec2 scale = {1, 1});
 Vec2 windowPosition(const Node& node);
 
-/// Sets a balloon or a jelly wobbling, and drifting to `goal` in 7 to 12 seconds.
+/// The way of a balloon or a jelly: it wobbles, and drifts to `goal` in 7 to 12 seconds. Nodes started on the same
+/// drift keep together.
 class Drift {
 public:
     explicit Drift(Vec2 goal);

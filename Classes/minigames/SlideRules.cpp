@@ -109,8 +109,10 @@ std::optional<Cell> destination(const Layout& layout, Cell from, Direction direc
 
     Cell cell = from;
     for (Cell ahead = next(cell, direction); onBoard(ahead); ahead = next(cell, direction)) {
-        if (const std::optional<StopType> stopper = Get_Stop_Type(layout, ahead))
+        if (const std::optional<StopType> stopper = Get_Stop_Type(layout, ahead)) {
+            logDebug("Stop_Type{}", static_cast<int>(*stopper));
             return letsIn(*stopper, direction) ? ahead : cell;
+        }
         cell = ahead;
     }
     return cell;

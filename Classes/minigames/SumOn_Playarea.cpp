@@ -21,7 +21,7 @@ constexpr MiniGameRules rules{
     .target = 60,
     .tick = 1.2,
     .rewardDelay = 0.5,
-    .look = {.timerScale = 0.7F, .panelLift = 10},
+    .look = {.panelLift = 10},
 };
 /// The timer's pace once the child has made a match or paused.
 constexpr double briskTick = 1.0;
@@ -38,8 +38,13 @@ constexpr BoardShape boardShapes[] = {{3, {200, 150}}, {4, {135, 145}}};
 constexpr int boardRows = 3;
 
 constexpr int boxZ = 3;
+constexpr int targetZ = 5;
+constexpr int firstBoxTag = 10001;
 constexpr int pointsPerBox = 2;
 constexpr int leastTimeForNewBoard = 2;
+/// After a match.
+constexpr double nextTargetSeconds = 1.0;
+constexpr double tapsClosedSeconds = 1.5;
 constexpr float targetScale = 0.5F;
 constexpr std::string_view pressSound = "number press.mp3";
 
@@ -81,7 +86,7 @@ void SumOn_Playarea::buildGame() {
 }
 
 void SumOn_Playarea::addTargetDisplay() {
-    Sprite* submarine = addProp(*this, {"sumon_target.png", {512, 612}, 5});
+    Sprite* submarine = addProp(*this, {"sumon_target.png", {512, 612}, targetZ});
     const Size size = submarine->contentSize();
     targetLabel_ = addLabel(*submarine, "", {fonts::plain, 50, colors::white, {targetScale, targetScale}},
                             {size.width / 1.6, size.height / 2.25});
@@ -94,13 +99,18 @@ void SumOn_Playarea::createEdge(GridPoint from, GridPoint to) {
 void SumOn_Playarea::createNoofBox() {
     const BoardShape& shape = boardShapes[dice().below(std::size(boardShapes))];
     const Vec2 cell = make<Sprite>("Color_box1.png")->contentSize().extent() * gridScale;
-    for (int row = 0; row < boardRows; ++row) {
-        for (int column = 1; column <= shape.columns; ++column) {
-            AddBox* box = boxes_.emplace_back(add(make<AddBox>(), boxZ));
-            box->setBody(world_, shape.origin + Vec2{column, row} * cell, dice().between(1, 9));
-        }
-    }
+    for (int row = 0; row < boardRows; ++row)
+        for (int column = 1; column <= shape.columns; ++column)
+            addCrate(shape.origin + Vec2{column, row} * cell);
     setTarget(sums::drawFirstTarget(valuesLeft(), dice()));
+}
+
+void SumOn_Playarea::addCrate(Vec2 at) {
+    AddBox* box = add(make<AddBox>(), boxZ);
+    box->setTag(firstBoxTag + static_cast<int>(boxes_.size()));
+    logDebug("var_Tag {}", box->tag());
+    box->setBody(world_, at, dice().between(1, 9));
+    boxes_.push_back(box);
 }
 
 void SumOn_Playarea::setTarget(int target) {
@@ -135,7 +145,7 @@ void SumOn_Playarea::startCountdown() {
     }
 }
 
-void SumOn_Playarea::startPlay() {
+void SumOn_Playarea::startGame() {
     scheduleUpdate();
 }
 
@@ -173,15 +183,15 @@ void SumOn_Playarea::removeSelected() {
     for (AddBox* box : boxes_) {
         if (box->selected()) {
             box->death();
+            logDebug("my score {}", score());
             addScore(pointsPerBox);
         }
     }
-    logDebug("my score {}", score());
 
     tapsOpen_ = false;
-    scheduleOnce(&SumOn_Playarea::getingTouch, 1.5);
+    scheduleOnce(&SumOn_Playarea::getingTouch, tapsClosedSeconds);
     restartTimer(briskTick);
-    scheduleOnce(&SumOn_Playarea::createNextTarget, 1.0);
+    scheduleOnce(&SumOn_Playarea::createNextTarget, nextTargetSeconds);
 }
 
 void SumOn_Playarea::createNextTarget() {

@@ -17,7 +17,7 @@ public:
 private:
     void buildGame() override;
     void startCountdown() override;
-    void startPlay() override;
+    void startGame() override;
     void Open_Pause_Screen() override;
     void Close_Pause_Screen() override;
     void timeUp() override;
@@ -25,9 +25,11 @@ private:
     void leaveScene() override;
     void update(float seconds) override;
     void ccTouchesBegan(const Touch& touch) override;
+    void ccTouchesEnded(const Touch& touch) override { logLift(touch); }
 
     void addTargetDisplay();
     void createNoofBox();
+    void addCrate(Vec2 at);
     void createEdge(GridPoint from, GridPoint to);
     void setTarget(int target);
     std::vector<int> valuesLeft() const;

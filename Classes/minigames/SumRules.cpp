@@ -5,15 +5,21 @@
 #include <numeric>
 
 namespace wobbly::sums {
+namespace {
+
+constexpr int cratesPerTarget = 3;
+constexpr int cratesForFirstTarget = 8;
+
+} // namespace
 
 int drawTarget(std::vector<int> values, engine::Random& random) {
     random.shuffle(values);
-    values.resize(3);
+    values.resize(cratesPerTarget);
     return std::accumulate(values.begin(), values.end(), 0);
 }
 
 int drawFirstTarget(std::vector<int> values, engine::Random& random) {
-    values.resize(8);
+    values.resize(cratesForFirstTarget);
     for (const int value : values)
         engine::logDebug("a[i] {}", value);
     return drawTarget(std::move(values), random);

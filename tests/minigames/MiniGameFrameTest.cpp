@@ -5,6 +5,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 
+#include <fmt/core.h>
+
 namespace wobbly {
 namespace {
 
@@ -204,26 +206,35 @@ void expectInside(std::string_view key, const Rect& room) {
     EXPECT_TRUE(!box.empty() && box.left >= room.left && box.right <= room.right) << key;
 }
 
-TEST(MiniGameFrame, TextsFitInEveryLanguage) {
+class MiniGameTexts : public testing::TestWithParam<MiniGame> {};
+// One game for each layout of the panel and the board.
+INSTANTIATE_TEST_SUITE_P(, MiniGameTexts, testing::Values(MiniGame::jellies, MiniGame::slidingBlock, MiniGame::numberSum));
+
+TEST_P(MiniGameTexts, FitInEveryLanguage) {
     MiniGamePlayer play({.fps = 30});
     reachMiniGameMenu(play, Route::shop);
     for (int language = 0; language <= static_cast<int>(Language::english); ++language) {
         SCOPED_TRACE(language);
         chooseLanguage(static_cast<Language>(language));
-        chooseMiniGame(play, MiniGame::jellies);
+        const std::string name = fmt::format("language-{}-{}", static_cast<int>(GetParam()), language);
+        chooseMiniGame(play, GetParam());
         play.begin();
+        play.shot(name + "-play");
         play.pause();
         play.wait(0.6);
         EXPECT_LT(boxOfText("Target").right, boxOfText("Score").left);
+        EXPECT_LE(boxOfText("Score").top, 768);
         expectInside("Restart", play.where("Pausegame_Button.png").at(0));
         expectInside("Quit", play.where("Pausegame_Button.png").at(1));
-        play.shot("language-pause-" + std::to_string(language));
+        EXPECT_LT(play.where("pause-restart-icon.png").at(0).right, boxOfText("Restart").left);
+        EXPECT_LT(play.where("pause-quit-icon.png").at(0).right, boxOfText("Quit").left);
+        play.shot(name + "-pause");
 
         play.resume();
         play.playToTheEnd();
         expectInside("your score", play.where("Pausegame_Box.png").at(0));
         expectInside("Target Score", play.where("Pausegame_Box.png").at(0));
-        play.shot("language-result-" + std::to_string(language));
+        play.shot(name + "-result");
         play.quit();
     }
 }
