@@ -20,7 +20,11 @@ constexpr MiniGameRules rules{
     .highScoreKey = "PlayareaHighScore",
     .target = 60,
     .startDelay = 1.2,
-    .look = {.timerScale = 1, .dimsCountdown = true, .resultNumberSize = 30, .titles = closeSetTitles, .rewardTo = {575, 620}},
+    .look = {.timerScale = 1,
+             .dimsCountdown = true,
+             .resultNumberSize = 30,
+             .titles = closeSetTitles,
+             .rewardTo = {575, 620}},
 };
 
 struct Lane {
@@ -87,7 +91,8 @@ void Bicycle_Playarea::buildGame() {
                addProp(*this, {"Bicycle_Tyre_Both.png", {227, lanes[0].riderY - wheelDrop}, wheelZ, evenScale})};
 
     up_ = addButton(*this, {"L10_Up.png", {180, 100}, buttonZ, evenScale, {0.5, 0}}, [this] { fun_btn_UpAction(); });
-    down_ = addButton(*this, {"L10_Down.png", {834, 100}, buttonZ, evenScale, {0.5, 0}}, [this] { fun_btn_DownAction(); });
+    down_ =
+        addButton(*this, {"L10_Down.png", {834, 100}, buttonZ, evenScale, {0.5, 0}}, [this] { fun_btn_DownAction(); });
     up_->setEnabled(false);
     down_->setEnabled(false);
     plusThree_ = addBonusNote(*this);

@@ -34,7 +34,8 @@ MiniGameBoard::MiniGameBoard(const MiniGameRules& rules, const std::function<voi
     setVisible(false);
 }
 
-MenuItem* MiniGameBoard::addTextButton(std::string_view textKey, std::string_view icon, float y, std::function<void()> onPress) {
+MenuItem* MiniGameBoard::addTextButton(std::string_view textKey, std::string_view icon, float y,
+                                       std::function<void()> onPress) {
     MenuItem* button = addButton(*this, {"Pausegame_Button.png", {512, y}}, std::move(onPress));
     addLabel(*button, KovMultiLanguageString(textKey), buttonText, button->contentSize().centre());
     // The players cannot read yet.

@@ -75,7 +75,8 @@ void MiniGameFrame::Hint_Method() {
 void MiniGameFrame::startCountdown() {
     if (rules_.look.dimsCountdown)
         countdownVeil_ = addProp(*this, {"SemiBackground.png", gridCentre, frameZ - 1, evenScale});
-    countdown_ = addProp(*this, {.picture = "countDown4.png", .at = gridCentre, .z = rules_.look.countdownZ, .hidden = true});
+    countdown_ =
+        addProp(*this, {.picture = "countDown4.png", .at = gridCentre, .z = rules_.look.countdownZ, .hidden = true});
     schedule(&MiniGameFrame::Count_Down_Action, 1.0);
 }
 
@@ -208,7 +209,7 @@ void MiniGameFrame::Open_Game_Complete() {
 
 void MiniGameFrame::showGetCoinLable() {
     flyingReward_ = addOutlinedLabel(*this, fmt::format("+{}", reward), {fonts::brady, 100, colors::red, {0, 0}},
-                             colors::white, rules_.look.rewardFrom, rewardZ);
+                                     colors::white, rules_.look.rewardFrom, rewardZ);
     flyingReward_->run(moveTo(0.8, rules_.look.rewardTo));
     flyingReward_->run(sequence(scaleTo(0.1, meanScale), delay(0.8), scaleTo(0.1, 0), removeSelf()));
     board_->coinPlate().after(paymentDelay, [this] { addCoin(); });

@@ -208,7 +208,8 @@ void expectInside(std::string_view key, const Rect& room) {
 
 class MiniGameTexts : public testing::TestWithParam<MiniGame> {};
 // One game for each layout of the panel and the board.
-INSTANTIATE_TEST_SUITE_P(, MiniGameTexts, testing::Values(MiniGame::jellies, MiniGame::slidingBlock, MiniGame::numberSum));
+INSTANTIATE_TEST_SUITE_P(, MiniGameTexts,
+                         testing::Values(MiniGame::jellies, MiniGame::slidingBlock, MiniGame::numberSum));
 
 TEST_P(MiniGameTexts, FitInEveryLanguage) {
     MiniGamePlayer play({.fps = 30});
