@@ -28,9 +28,12 @@ bool DecorTap::tap(const Entry& entry, Vec2 point) const {
         return false;
     playClick();
     for (Sprite* sprite : {entry.sprite, entry.partner}) {
-        if (sprite && entry.decoration.motion)
-            sprite->runAlone(entry.decoration.motion());
-        else if (sprite)
+        // Stopped half way through a jump, or through its arrival, it would stay in the air for good.
+        if (!sprite || sprite->actionCount() > 0)
+            continue;
+        if (entry.decoration.motion)
+            sprite->run(entry.decoration.motion());
+        else
             Object_Effects::Effect_Random_withtag(*sprite, entry.decoration.effect);
     }
     if (entry.decoration.lockSeconds != Decoration::noLock)

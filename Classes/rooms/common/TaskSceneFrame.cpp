@@ -45,7 +45,9 @@ void TaskSceneFrame::ccTouchesMoved(const Touch& touch) {
     logTouch(touch);
     for (Characters* watcher : watchers_)
         watcher->fun_eyeRotateStart(touch.location);
-    touchMoved(touch);
+    // What is carried stops short of the back button: behind it, every try to pick it up would leave the task.
+    if (!backButton_->windowBox().contains(touch.location))
+        touchMoved(touch);
 }
 
 void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {

@@ -132,12 +132,8 @@ void phase_24::touchMoved(const Touch& touch) {
         snapIn(*tools_.held());
 }
 
-void phase_24::touchEnded(const Touch& touch) {
-    // Behind the back button, every try to pick it up would leave the task.
-    if (backButton().windowBox().contains(touch.location))
-        tools_.sendBack();
-    else
-        tools_.drop();
+void phase_24::touchEnded(const Touch&) {
+    tools_.drop();
 }
 
 void phase_24::snapIn(int tool) {

@@ -1,5 +1,6 @@
 #include "tests/support/HouseVisit.h"
 #include "tests/support/Room1Play.h"
+#include "tests/support/Room2Play.h"
 
 #include "Classes/rooms/room1/View4.h"
 
@@ -82,6 +83,36 @@ TEST(DecorTap, LocksTheTouchesWhileADecorationMoves) {
     play.wait(0.6);
     play.tapOn("View4_lampobj01.png");
     EXPECT_THAT(play.heard(), ElementsAre("Other Button.mp3"));
+}
+
+TEST(DecorTap, AnImpatientTapDoesNotStrandADecorationInTheAir) {
+    constexpr std::string_view hammer = "view_15_tool_two.png";
+    Player play;
+    const auto restingPlace = [&](bool impatient) {
+        reachTask(play, Task::brickWall);
+        play.wait(0.65);
+        if (impatient)
+            play.tapOn(hammer);
+        play.wait(2);
+        const Vec2 place = play.find(hammer);
+        play.back();
+        EXPECT_TRUE(play.waitForScene("LevelScreen"));
+        return place;
+    };
+    EXPECT_NEAR(distance(restingPlace(false), restingPlace(true)), 0, 0.01);
+}
+
+TEST(TaskSceneFrame, NothingIsLostBehindTheBackButton) {
+    Player play({.fps = 30});
+    reachTask(play, Task::bath);
+    room2::lowerTub(play);
+    room2::fitPipe(play, 7);
+    const std::string smallest = room2::loosePipe(6);
+    play.drag(play.find(smallest), {300, 700});
+    play.drag(play.find(smallest), play.find("setting_menu.png"));
+
+    room2::fitPipe(play, 6);
+    EXPECT_FALSE(play.sees(cover));
 }
 
 } // namespace

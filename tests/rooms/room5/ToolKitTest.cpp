@@ -67,7 +67,7 @@ TEST(ToolKit, OnlyAPackedToolRefusesToBePicked) {
     play.wait(1.1);
     play.drag(play.find(kitTool(1)), play.find("setting_menu.png"));
     play.wait(0.6);
-    EXPECT_TRUE(liesAt(play, 1, {925, 200})) << "it is not left behind the back button";
+    EXPECT_LT(play.find(kitTool(1)).y, play.where("setting_menu.png").at(0).bottom);
     EXPECT_FALSE(play.sees(hand));
     for (const GridPoint place : {hollows[6], GridPoint{175, 200}, GridPoint{175, 500}}) {
         play.drag(play.find(kitTool(1)), place);
