@@ -46,9 +46,7 @@ void Controls::touch(Phase phase, Pointer pointer, Vec2 place) {
         slot = fingers_.emplace(slot);
     *slot = phase == Phase::up ? std::nullopt : std::optional(pointer);
 
-    // A held mouse can leave the window; a finger cannot leave the glass.
-    const Vec2 inside{std::clamp(place.x, 0.0f, 1.0f), std::clamp(place.y, 0.0f, 1.0f)};
-    const Vec2 location = Input::fromSurface(inside * renderer().surfacePixels().extent());
+    const Vec2 location = Input::fromSurface(place * renderer().surfacePixels().extent());
     const int finger = static_cast<int>(slot - fingers_.begin());
     switch (phase) {
     case Phase::down: input().touchDown(finger, location); break;

@@ -14,7 +14,9 @@ constexpr float shortestMove = 0.999f;
 
 Vec2 Input::fromSurface(Vec2 pixel) {
     const Vec2 density = renderer().pixelsPerPoint();
-    return {pixel.x / density.x, renderer().windowSize().height - pixel.y / density.y};
+    const Size window = renderer().windowSize();
+    return {std::clamp(pixel.x / density.x, 0.0f, window.width),
+            std::clamp(window.height - pixel.y / density.y, 0.0f, window.height)};
 }
 
 void Input::touchMove(int finger, Vec2 location) {

@@ -20,7 +20,8 @@ public:
     void pressBackKey() { queue_.push_back({Kind::backKey}); }
     void cancelAllTouches();
 
-    /// The window point at a pixel of the surface, counted from its top left.
+    /// The window point at a pixel of the surface, counted from its top left. A pointer that has left the surface
+    /// stays at its edge, so that nothing is dragged out of reach.
     static Vec2 fromSurface(Vec2 pixel);
 
 private:

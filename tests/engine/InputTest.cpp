@@ -118,6 +118,7 @@ TEST_F(Touches, AFingerMovesOnceAFrameAndOnlyByAWholePoint) {
 
 TEST_F(Touches, SurfacePixelsCountFromTheTopLeft) {
     EXPECT_EQ(Input::fromSurface({50, 40}), Vec2(25, 60));
+    EXPECT_EQ(Input::fromSurface({-30, 5000}), Vec2(0, 0)) << "nothing can be dragged out of the window";
 }
 
 TEST_F(Touches, NeverCrossIntoTheNextSceneAndLeaveNoMenuHeld) {
