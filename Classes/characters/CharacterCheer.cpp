@@ -27,10 +27,10 @@ Action rock(float firstDegrees) {
 } // namespace
 
 void CharacterCheer::play(Characters& character) {
-    character.eye_ani_L->run(laugh(Eye::left));
-    character.eye_ani_R->run(laugh(Eye::right));
-    character.leftHand->run(rock(-rockDegrees));
-    character.rightHand->run(rock(rockDegrees));
+    character.part(BodyPart::eye_ani_L).run(laugh(Eye::left));
+    character.part(BodyPart::eye_ani_R).run(laugh(Eye::right));
+    character.part(BodyPart::leftHand).run(rock(-rockDegrees));
+    character.part(BodyPart::rightHand).run(rock(rockDegrees));
 }
 
 } // namespace wobbly

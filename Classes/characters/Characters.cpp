@@ -5,6 +5,7 @@
 namespace wobbly {
 namespace {
 
+constexpr BodyPart eyeBalls[] = {BodyPart::leftEyeBall, BodyPart::rightEyeBall};
 constexpr float eyeFollowFactor = 0.005f;
 constexpr double eyeReturnSeconds = 0.2;
 constexpr double blinkFrameSeconds = 0.1;
@@ -27,43 +28,43 @@ Action blinkLoop(Family kind, Outfit outfit, Eye eye) {
 
 void Characters::Character_Create(Family kind, Outfit outfit) {
     game.Character_Selected = kind;
-    for (const CharacterPart& part : characterParts(kind, outfit))
-        addPart(part);
+    lowerLayer = add(make<Node>());
+    middleLayer = add(make<Node>());
+    headLayer = add(make<Node>());
+    for (const CharacterPart& piece : characterParts(kind, outfit)) {
+        parts_[piece.name] = addProp(layer(piece.layer), {piece.picture, {}});
+        restPoints[piece.name] = piece.at;
+    }
 
     // Hands turn about the shoulder.
-    leftHand->setAnchor({1, 1});
-    rightHand->setAnchor({0, 1});
-    eye_ani_L->run(blinkLoop(kind, outfit, Eye::left));
-    eye_ani_R->run(blinkLoop(kind, outfit, Eye::right));
+    part(BodyPart::leftHand).setAnchor({1, 1});
+    part(BodyPart::rightHand).setAnchor({0, 1});
+    part(BodyPart::eye_ani_L).run(blinkLoop(kind, outfit, Eye::left));
+    part(BodyPart::eye_ani_R).run(blinkLoop(kind, outfit, Eye::right));
 }
 
-void Characters::addPart(const CharacterPart& part) {
-    const Placed placed{addProp(*this, {part.picture, {}}), part.at};
-    parts_.push_back(placed);
-    switch (part.role) {
-    case PartRole::still: break;
-    case PartRole::leftHand: leftHand = placed.sprite; break;
-    case PartRole::rightHand: rightHand = placed.sprite; break;
-    case PartRole::leftEyeBall: eyeBalls_[0] = placed; break;
-    case PartRole::rightEyeBall: eyeBalls_[1] = placed; break;
-    case PartRole::leftLid: eye_ani_L = placed.sprite; break;
-    case PartRole::rightLid: eye_ani_R = placed.sprite; break;
+Node& Characters::layer(BodyLayer which) const {
+    switch (which) {
+    case BodyLayer::lower: return *lowerLayer;
+    case BodyLayer::middle: return *middleLayer;
+    case BodyLayer::head: break;
     }
+    return *headLayer;
 }
 
 void Characters::Character_Position() {
-    for (const auto& [sprite, restPoint] : parts_)
-        sprite->setPosition(restPoint);
+    for (const auto& [name, restPoint] : restPoints)
+        part(name).setPosition(restPoint);
 }
 
 void Characters::fun_eyeRotateStart(Vec2 point) {
-    for (const auto& [eyeBall, restPoint] : eyeBalls_)
-        eyeBall->setPosition(lerp(restPoint, point, eyeFollowFactor));
+    for (const BodyPart eyeBall : eyeBalls)
+        part(eyeBall).setPosition(lerp(restPoints.at(eyeBall), point, eyeFollowFactor));
 }
 
 void Characters::fun_eyeRotateStop() {
-    for (const auto& [eyeBall, restPoint] : eyeBalls_)
-        eyeBall->runAlone(moveTo(eyeReturnSeconds, restPoint));
+    for (const BodyPart eyeBall : eyeBalls)
+        part(eyeBall).runAlone(moveTo(eyeReturnSeconds, restPoints.at(eyeBall)));
 }
 
 Characters* addCharacter(Node& parent, Outfit outfit, Vec2 position, int z, Family kind) {

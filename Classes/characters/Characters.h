@@ -3,7 +3,7 @@
 #include "Classes/characters/CharacterLayout.h"
 #include "engine/scene/Sprite.h"
 
-#include <array>
+#include <map>
 
 namespace wobbly {
 
@@ -21,22 +21,17 @@ public:
     /// The eyes glide back.
     void fun_eyeRotateStop();
 
+    /// The character must have that part. All have eyes, lids and hands.
+    Sprite& part(BodyPart name) const { return *parts_.at(name); }
+
 private:
-    friend class CharacterCheer;
+    Node& layer(BodyLayer which) const;
 
-    struct Placed {
-        Sprite* sprite = nullptr;
-        Vec2 restPoint;
-    };
-
-    void addPart(const CharacterPart& part);
-
-    std::vector<Placed> parts_;
-    std::array<Placed, 2> eyeBalls_;
-    Sprite* eye_ani_L = nullptr;
-    Sprite* eye_ani_R = nullptr;
-    Sprite* leftHand = nullptr;
-    Sprite* rightHand = nullptr;
+    Node* lowerLayer = nullptr;
+    Node* middleLayer = nullptr;
+    Node* headLayer = nullptr;
+    std::map<BodyPart, Sprite*> parts_;
+    std::map<BodyPart, Vec2> restPoints;
 };
 
 /// Adds a finished character, of the run's family unless told otherwise.

@@ -9,6 +9,8 @@
 namespace wobbly {
 namespace {
 
+using enum BodyPart;
+
 constexpr Vec2 windowCorners[] = {grid(0, 0), grid(1024, 0), grid(0, 768), grid(1024, 768)};
 
 Image drawn(Node& node) {
@@ -54,20 +56,8 @@ protected:
         figure = addCharacter(director().runningScene()->layer(), outfit, {}, 0, kind);
     }
 
-    /// The left and the right part whose pictures have this in their names.
-    std::vector<Sprite*> pairOf(std::string_view word) const {
-        std::vector<Sprite*> found;
-        for (const Ptr<Node>& child : figure->children())
-            if (auto* part = static_cast<Sprite*>(child.get()); part->picture().find(word) != std::string_view::npos)
-                found.push_back(part);
-        EXPECT_EQ(found.size(), 2u) << word;
-        return found;
-    }
-    std::vector<Sprite*> hands() const { return pairOf(kind == Family::elephant ? "hand-" : "Hand"); }
-    std::vector<Sprite*> eyeBalls() const { return pairOf(kind == Family::elephant ? "eyeball" : "bol"); }
-
     bool eyesShut() const {
-        return std::ranges::all_of(pairOf("eye_ani"), [](Sprite* lid) { return lid->picture().ends_with("_10.png"); });
+        return figure->part(eye_ani_L).picture().ends_with("_10.png") && figure->part(eye_ani_R).picture().ends_with("_10.png");
     }
     bool pupilsShow() {
         figure->fun_eyeRotateStart(windowCorners[0]);
@@ -97,10 +87,10 @@ TEST_P(Character, BlinksRightShutAtItsOwnPace) {
 }
 
 TEST_P(Character, FollowsTheFingerInsideItsWhitesAndLooksBack) {
-    for (const int side : {0, 1}) {
-        Sprite& eyeBall = *eyeBalls().at(side);
+    for (const auto& [ball, eyeWhite] : {std::pair{leftEyeBall, leftEyeWhite}, {rightEyeBall, rightEyeWhite}}) {
+        Sprite& eyeBall = figure->part(ball);
         const Vec2 rest = eyeBall.position();
-        const Image white = drawn(*pairOf("white").at(side));
+        const Image white = drawn(figure->part(eyeWhite));
         for (const Vec2 finger : windowCorners) {
             figure->fun_eyeRotateStart(finger);
             EXPECT_NEAR(distance(eyeBall.position(), finger), 0.995 * distance(rest, finger), 0.01);
@@ -116,8 +106,8 @@ TEST_P(Character, CheersInOnePieceAndComesToRest) {
     EXPECT_EQ(game.Character_Selected, kind);
     play.wait(1.3);
     const Image standing = drawn(*figure);
-    const Sprite& left = *hands().at(0);
-    const Sprite& right = *hands().at(1);
+    const Sprite& left = figure->part(leftHand);
+    const Sprite& right = figure->part(rightHand);
 
     CharacterCheer::play(*figure);
     for (const float degrees : {-6.f, 6.f}) {

@@ -151,12 +151,12 @@ TEST(Bathing, TheChildOfEveryFamilySitsInTheTub) {
         const Rect bath = play.onScreen(tub).at(0);
         for (const CharacterPart& part : characterParts(family, Outfit::child)) {
             // The lids change their pictures as the child laughs.
-            if (part.role == PartRole::leftLid || part.role == PartRole::rightLid)
+            if (part.name == BodyPart::eye_ani_L || part.name == BodyPart::eye_ani_R)
                 continue;
             const GridPoint at = play.find(part.picture);
             EXPECT_TRUE(at.x > bath.left + 60 && at.x < bath.right - 60 && at.y > bath.centre().y - 124)
                 << part.picture;
-            if (part.role == PartRole::leftEyeBall) {
+            if (part.name == BodyPart::leftEyeBall) {
                 EXPECT_GT(at.y, bath.centre().y + 50) << "it looks over the rim";
             }
         }
