@@ -34,7 +34,7 @@ void PaintCanvas::strokeTo(Vec2 point) {
 
 void PaintCanvas::stampAt(Vec2 point) {
     if (setup_.mirrored)
-        drawTexture({window.width - point.x, point.y});
+        drawTexture2(point);
     drawTexture(point);
     meetDetectors();
 }
@@ -44,6 +44,10 @@ void PaintCanvas::drawTexture(Vec2 point) {
     if (setup_.turnsTip)
         tip_->setRotation(static_cast<float>(dice().below(360)));
     sheet_->stamp(*tip_, setup_.channels);
+}
+
+void PaintCanvas::drawTexture2(Vec2 point) {
+    drawTexture({window.width - point.x, point.y});
 }
 
 void PaintCanvas::meetDetectors() {

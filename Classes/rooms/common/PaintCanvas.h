@@ -22,6 +22,9 @@ public:
         GridPoint centre = gridCentre;
     };
 
+    /// For props that must show over a sheet, and its mask, at the usual z-order.
+    static constexpr int overMaskZ = 16;
+
     PaintCanvas() = default;
     PaintCanvas(Node& scene, const Setup& setup);
 
@@ -47,6 +50,8 @@ public:
 
 private:
     void drawTexture(Vec2 point);
+    /// Stamps at the mirror image of the point.
+    void drawTexture2(Vec2 point);
     void meetDetectors();
 
     Setup setup_;

@@ -72,10 +72,12 @@ void BedHoist::wind(const Touch& touch) {
     dial_.turn(crank_->position(), touch);
     const bool lowering = dial_.degrees() > before;
     const float chainY = chain_->position().y;
-    if (lowering)
+    if (lowering) {
         logDebug("Rope_Animation3->getPositionY()=={:f}", chainY);
-    else
+    } else {
+        logDebug("olddial1={}", before);
         logDebug("olddial1={}", dial_.degrees());
+    }
     if (lowering ? chainY > highestChain : chainY < lowestChain)
         return letGo();
 

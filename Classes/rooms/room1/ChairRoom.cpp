@@ -1,9 +1,9 @@
 #include "Classes/rooms/room1/ChairRoom.h"
 
+#include "Classes/rooms/common/PaintCanvas.h"
+
 namespace wobbly {
 namespace {
-
-constexpr int overPaintMaskZ = 16;
 
 constexpr Prop toolbox{"View4_Tools.png", {868, 162}};
 constexpr Prop sofa{"VIew4_Sofaobj01.png", {397, 265}};
@@ -46,7 +46,7 @@ ChairRoom::ChairRoom(TaskSceneFrame& scene, Job job) {
     if (job == Job::mending)
         addProp(scene, sofa);
     for (Prop prop : furnishings) {
-        prop.z = job == Job::painting ? overPaintMaskZ : 0;
+        prop.z = job == Job::painting ? PaintCanvas::overMaskZ : 0;
         addProp(scene, prop);
     }
     furniture = DecorTap(scene, shakingFurniture);

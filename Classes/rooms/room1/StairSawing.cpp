@@ -11,6 +11,8 @@ constexpr Sentence praise = "thats a great shade.mp3";
 
 constexpr SawCut::Marks lowerMarks{{345, 217}, {645, 217}, 2.5f / 3};
 constexpr SawCut::Marks upperMarks{{351, 530}, {646, 533}, 2.8f / 3};
+constexpr int bladeZ = 6;
+constexpr int starsZ = 10;
 constexpr int lineZ = 15;
 constexpr int sawdustZ = 25;
 
@@ -78,9 +80,9 @@ void StairSawing::moveSaw(Vec2 point) {
 // The blade is drawn over the wood above the line and under the wood below it.
 void StairSawing::sinkSawIntoWood() {
     const bool lower = stage_ == Stage::lowerCut;
-    (lower ? middle_ : upperEnd_)->setZOrder(5);
-    saw_->setZOrder(6);
-    (lower ? lowerEnd_ : middle_)->setZOrder(7);
+    (lower ? middle_ : upperEnd_)->setZOrder(bladeZ - 1);
+    saw_->setZOrder(bladeZ);
+    (lower ? lowerEnd_ : middle_)->setZOrder(bladeZ + 1);
 }
 
 void StairSawing::Do_Wood_Cut_Particle() {
@@ -116,7 +118,7 @@ void StairSawing::finishUpperCut() {
     scene_.cue(praise, 0.5);
     upperLine_->setVisible(false);
     saw_->setVisible(false);
-    RewardBurst::finished(*this, gridCentre, 10);
+    RewardBurst::finished(*this, gridCentre, starsZ);
     upperEnd_->run(sequence(moveTo(1, grid(512, 830)), delay(1), call(onSawn_)));
 }
 

@@ -37,6 +37,7 @@ constexpr Decoration bedroomOrnaments[] = {
     {"View3_frame03.png", TapEffect::hop},
 };
 
+constexpr int familyZ = 2;
 constexpr CharacterWalkIn::Group belowWindow{{{{150, -550}}, {{400, -550}}, {{250, -550}}}};
 constexpr CharacterWalkIn::Plan beforeBed{{
     {{{{150, 100}}, {{350, 100}}, {{250, 0}}}},
@@ -59,7 +60,7 @@ void View2::buildProps() {
 }
 
 void View2::buildCast() {
-    family_ = CharacterWalkIn(*this, 2, belowWindow);
+    family_ = CharacterWalkIn(*this, familyZ, belowWindow);
     for (Characters* member : family_.members())
         watchFinger(*member);
 }

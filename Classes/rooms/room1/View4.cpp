@@ -31,6 +31,7 @@ constexpr BentLeg::Setup rightLeg{
     .praise = "Verry Happy.mp3",
 };
 
+constexpr int starsZ = 10;
 constexpr Prop brokenChair{"View4_chair01.png", {512, 343}};
 constexpr Prop mendedChair{.picture = "View4_chair01Proper.png", .at = {495, 356}, .rotation = 190};
 
@@ -75,7 +76,7 @@ void View4::hushLegs() {
 }
 
 void View4::praise(const BentLeg& leg) {
-    RewardBurst::placed(*this, leg.joint(), 10);
+    RewardBurst::placed(*this, leg.joint(), starsZ);
     cue(leg.praise(), 0.5);
 }
 

@@ -10,6 +10,7 @@ constexpr Sentence askForHighFive = "Give me a hi fi.mp3";
 
 constexpr GridPoint chairPlace{512, 301};
 constexpr int brushZ = 25;
+constexpr int starsZ = 50;
 /// From the finger to where the paint lands.
 constexpr Vec2 toBristles = grid(30, -40);
 
@@ -33,6 +34,7 @@ void phase_6::buildProps() {
     addProp(*this, {"View4_sadow-chair.png", {512, 113}});
     chairShape_ = addProp(*this, {"View4_chair01Proper.png", chairPlace});
     chair_ = addProp(*this, {"View4_chair01Proper.png", chairPlace, 1});
+    outlines_ = addProp(*this, {"chair-outlines.png", chairPlace, PaintCanvas::overMaskZ});
     hint_ = HintHand(*this, {"hand.png", {958, 311}, brushZ});
     buildBrush();
     buildCanvas();
@@ -96,6 +98,7 @@ void phase_6::dropBrush() {
 void phase_6::finishChair() {
     dropBrush();
     canvas_.sheet().clear();
+    outlines_->setVisible(false);
     for (Sprite* chair : {chairShape_, chair_}) {
         chair->setPicture("View4_chair_image copy.png");
         chair->setColor(game.color);
@@ -103,7 +106,7 @@ void phase_6::finishChair() {
     brush_->runAlone(swoopTo(0.5, {gridX(1400), brush_->position().y}));
     handyman_->rise();
     cue(askForHighFive, 0.5);
-    RewardBurst::finished(*this, grid(400, 384), 50);
+    RewardBurst::finished(*this, grid(400, 384), starsZ);
     finishTask();
 }
 

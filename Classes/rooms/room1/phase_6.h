@@ -29,6 +29,8 @@ private:
     ChairRoom room_;
     Sprite* chairShape_ = nullptr;
     Sprite* chair_ = nullptr;
+    /// Over the wet paint, which would otherwise turn the chair into a flat blot.
+    Sprite* outlines_ = nullptr;
     HintHand hint_;
     Sprite* brush_ = nullptr;
     bool brushHeld_ = false;

@@ -10,7 +10,9 @@ namespace {
 constexpr Sentence compliments[] = {"Thats good work.mp3", "Good job.mp3", "O ho this is my faverait color.mp3",
                                     "thats a great shade.mp3"};
 
-constexpr int overMaskZ = 16;
+constexpr int overMaskZ = PaintCanvas::overMaskZ;
+constexpr int doorsZ = 20;
+constexpr int familyZ = 25;
 constexpr Prop furnishings[] = {
     {"View7_Clock.png", {828, 684}, overMaskZ},      {"View7_Lamp22.png", {181, 293}, overMaskZ},
     {"View7_Lamp21.png", {182, 424}, overMaskZ},     {"View7_obj-01.png", {174, 157}, overMaskZ},
@@ -68,7 +70,7 @@ void phase_7::buildCupboards() {
     Sprite* frame = addProp(*this, {"view_7_cupboard04.png", cupboardPlace});
     Sprite* shape = addProp(*this, {"view_7_cupboard05.png", cupboardPlace});
     bareCupboards_ = addProp(*this, {"view_7_cupboard05.png", cupboardPlace, 1});
-    addProp(*this, {"view_7_cupboard01.png", cupboardPlace, 20});
+    addProp(*this, {"view_7_cupboard01.png", cupboardPlace, doorsZ});
 
     canvas_ = PaintCanvas(*this, {.mirrored = true});
     canvas_.addDetector(bareCupboards_->box());
@@ -77,7 +79,7 @@ void phase_7::buildCupboards() {
 }
 
 void phase_7::buildCast() {
-    family_ = CharacterWalkIn(*this, 25);
+    family_ = CharacterWalkIn(*this, familyZ);
     for (Characters* member : family_.members())
         watchFinger(*member);
     next_ = SwingNextButton(*this, {}, [this] { main_next(); });

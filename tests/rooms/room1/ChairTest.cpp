@@ -48,12 +48,13 @@ protected:
     }
 
     void paint() {
-        constexpr GridPoint onBack{440, 480}, onSeat{520, 255}, besideChair{700, 380};
+        constexpr GridPoint onBack{440, 480}, onSeat{520, 255}, slatEdge{469, 400}, besideChair{700, 380};
         const Image bare = play.screen();
         play.shot("chair-7-brush");
         paintChairBack(play);
         const Image halfPainted = play.screen();
         EXPECT_EQ(colorAt(halfPainted, onBack), yellow);
+        EXPECT_PRED3(similar, colorAt(halfPainted, slatEdge), colorAt(bare, slatEdge), 30) << "it is still a chair";
         EXPECT_EQ(colorAt(halfPainted, onSeat), colorAt(bare, onSeat));
         EXPECT_EQ(colorAt(halfPainted, besideChair), colorAt(bare, besideChair)) << "the brush came this way";
         EXPECT_EQ(game.View4_Done, Progress::toDo);
