@@ -4,6 +4,9 @@
 #include "Classes/rooms/room1/phase_7.h"
 #include "engine/core/Files.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 namespace wobbly {
@@ -19,6 +22,24 @@ constexpr GridPoint leftDoor{330, 530}, rightDoor{694, 530}, wall{240, 530};
 GridPoint inHouse(GridPoint point) {
     return {339 + 0.65 * (point.x - 512), 388 + 0.58 * (point.y - 384)};
 }
+
+/// While it lives, a write fails once its file has so many bytes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit usual_{};
+};
 
 using CupboardTask = testing::TestWithParam<int>;
 
@@ -112,6 +133,24 @@ TEST(Cupboards, AFailedSaveStillFinishesTheTaskAndShowsNoOlderPicture) {
     play.wait(4);
     EXPECT_EQ(game.View7_Done, Progress::celebrated);
     EXPECT_FALSE(similar(play.pixel(inHouse(leftDoor)), colors::blue, 60));
+}
+
+TEST(Cupboards, ADiskThatFillsUpLeavesNoHalfWrittenPicture) {
+    Player play;
+    play.open(&phase_7::scene);
+    const std::string path = files().writablePath("Image_Save1.png");
+    ASSERT_TRUE(Image(480, 320, colors::blue).savePng(path));
+    const auto older = readFile(path);
+    play.wait(1.1);
+    chooseTube(play, "pink");
+    play.drag({300, 530}, {440, 530});
+    {
+        const FileSizeLimit limit(200);
+        pressNext(play);
+    }
+    EXPECT_THAT(play.log(), Contains("cannot save " + path));
+    EXPECT_EQ(readFile(path), older);
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 } // namespace
