@@ -2,7 +2,7 @@
 
 namespace wobbly {
 
-CCBeganMenu::CCBeganMenu() {
+void CCBeganMenu::registerWithTouchDispatcher() {
     takeTouchesOneByOne({.priority = 0, .swallows = false});
 }
 

@@ -9,9 +9,10 @@ namespace wobbly {
 /// A menu that fires as the finger comes down and lets the touch go on, so that a strip of them can scroll.
 class CCBeganMenu final : public Menu, public Creatable<CCBeganMenu> {
 public:
-    CCBeganMenu();
+    CCBeganMenu() { registerWithTouchDispatcher(); }
 
 private:
+    void registerWithTouchDispatcher();
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchEnded(const Touch&) override { tracking_ = false; }
     void ccTouchCancelled(const Touch&) override { tracking_ = false; }

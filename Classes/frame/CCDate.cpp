@@ -5,10 +5,18 @@
 namespace wobbly {
 
 CCDate CCDate::createWithCurrentTime() {
+    CCDate today;
+    today.initWithCurrentTime();
+    return today;
+}
+
+void CCDate::initWithCurrentTime() {
     const std::time_t now = engine::host().now();
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon, local.tm_mday};
+    year_ = local.tm_year + 1900;
+    month_ = local.tm_mon;
+    day_ = local.tm_mday;
 }
 
 int CCDate::getNoofDays(int month) const {

@@ -20,11 +20,13 @@ public:
     bool operator==(const CCDate&) const = default;
 
 private:
+    CCDate() = default;
     CCDate(int year, int month, int day) : year_(year), month_(month), day_(day) {}
+    void initWithCurrentTime();
 
-    int year_;
-    int month_;
-    int day_;
+    int year_ = 0;
+    int month_ = 0;
+    int day_ = 0;
 };
 
 } // namespace wobbly

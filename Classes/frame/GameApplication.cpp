@@ -15,6 +15,9 @@
 namespace wobbly {
 namespace {
 
+/// In pixels.
+constexpr float xoloWidth = 854;
+
 /// Despite its name, true once the first launch is over.
 constexpr std::string_view launchedKey = "isGameLaunchFirstTime";
 
@@ -36,7 +39,7 @@ void GameApplication::didFinishLaunching() {
     game = {};
     const Size surface = renderer().surfacePixels();
     logDebug("SCREEN SIZE {:f} {:f}", surface.width, surface.height);
-    if (surface.width == 854) {
+    if (surface.width == xoloWidth) {
         game.xolo = true;
         logDebug("XOlo");
     }

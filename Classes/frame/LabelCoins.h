@@ -12,6 +12,7 @@ public:
 
 private:
     void init() override;
+    void ccTouchesMoved(const Touch& touch) override;
     void UpdateCoins();
 
     Label* number_ = nullptr;

@@ -9,17 +9,19 @@ namespace wobbly {
 /// The shape's own sprite is left erasing whatever it is drawn over.
 class PaintMask : public Node {
 public:
-    PaintMask(Node& object1, Node& object2, Sprite& shape);
+    PaintMask(Node& object1, Node& object2, Sprite& shape) { initWithObject(object1, object2, shape); }
 
     /// Takes the still anew.
     void mask();
     RenderTexture& getMasked() const { return *still_; }
 
 private:
+    void initWithObject(Node& object1, Node& object2, Sprite& shape);
+
     Ptr<Node> object1_;
     Ptr<Node> object2_;
     Ptr<Node> shape_;
-    RenderTexture* still_;
+    RenderTexture* still_ = nullptr;
 };
 
 class CCMask_For_Nail_Polish final : public PaintMask {

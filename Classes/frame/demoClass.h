@@ -17,10 +17,6 @@ public:
     static void setPopupLanguage(Language language);
     /// The title screen's back key.
     static void getInstance();
-
-    /// No host has anything to do for these two.
-    static void KOVPromotion_ShowHomeScreenPopup() {}
-    static void setMultiTouchOn(bool) {}
 };
 
 } // namespace wobbly

@@ -94,6 +94,10 @@ Action pulse(float swell) {
         sequence(scaleTo(swell * seconds, swell * gridScale.y), scaleTo(seconds, gridScale.y), delay(5)));
 }
 
+void logTitleTouch(const Touch& touch) {
+    logDebug("scalefactorx*{:.0f},scalefactory*{:.0f}", touch.location.x, touch.location.y);
+}
+
 } // namespace
 
 Ptr<Scene> titleScene() {
@@ -199,6 +203,14 @@ void MainScreen::ccTouchesBegan(const Touch& touch) {
         PlayCall();
     else if (miniGamesButton_->contains(point))
         openMiniGames();
+}
+
+void MainScreen::ccTouchesMoved(const Touch& touch) {
+    logTitleTouch(touch);
+}
+
+void MainScreen::ccTouchesEnded(const Touch& touch) {
+    logTitleTouch(touch);
 }
 
 void MainScreen::keyBackClicked() {

@@ -11,6 +11,8 @@ class MainScreen final : public Layer, public SceneMaker<MainScreen> {
 private:
     void init() override;
     void ccTouchesBegan(const Touch& touch) override;
+    void ccTouchesMoved(const Touch& touch) override;
+    void ccTouchesEnded(const Touch& touch) override;
     void keyBackClicked() override;
 
     void addGarden();

@@ -1,21 +1,14 @@
 #include "Classes/rooms/common/TaskSceneFrame.h"
 
 #include "Classes/characters/Characters.h"
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/LabelCoins.h"
 #include "Classes/frame/demoClass.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
 namespace wobbly {
-namespace {
-
-void logTouch(const Touch& touch) {
-    logDebug("POSX*{:.0f},POSY*{:.0f}", touch.location.x, touch.location.y);
-}
-
-} // namespace
 
 void TaskSceneFrame::init() {
     demoClass::setMainScreen(false);

@@ -1,5 +1,6 @@
 #include "Classes/screens/hubs/HubScene.h"
 
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/LabelCoins.h"
 #include "Classes/frame/Popup.h"
 #include "Classes/frame/demoClass.h"
@@ -7,17 +8,12 @@
 #include "Classes/screens/house/Celebrations.h"
 #include "Classes/screens/house/Hotspots.h"
 #include "Classes/screens/hubs/SettingPanel.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
 namespace wobbly {
 namespace {
 
 constexpr int overlayZ = 500000;
-
-void logTouch(const Touch& touch) {
-    logDebug("POSX*{:.0f},POSY*{:.0f}", touch.location.x, touch.location.y);
-}
 
 } // namespace
 
