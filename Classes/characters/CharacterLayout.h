@@ -15,15 +15,43 @@ inline constexpr Outfit outfits[] = {Outfit::father, Outfit::mother, Outfit::chi
 
 /// No family has them all. Left and right are the viewer's.
 enum class BodyPart {
-    body, face, shadow, leftCloth, rightCloth, shirt, leftEar, rightEar, leftEyeBall, rightEyeBall, leftEyeWhite, rightEyeWhite,
+    body,
+    face,
+    shadow,
+    leftCloth,
+    rightCloth,
+    shirt,
+    leftEar,
+    rightEar,
+    leftEyeBall,
+    rightEyeBall,
+    leftEyeWhite,
+    rightEyeWhite,
     /// The lids.
-    eye_ani_L, eye_ani_R, leftBrow, rightBrow, leftHand, rightHand, leftLeg, rightLeg, lips, nose,
+    eye_ani_L,
+    eye_ani_R,
+    leftBrow,
+    rightBrow,
+    leftHand,
+    rightHand,
+    leftLeg,
+    rightLeg,
+    lips,
+    nose,
     /// The cow's nostrils.
-    leftNose, rightNose, leftHorn, rightHorn,
+    leftNose,
+    rightNose,
+    leftHorn,
+    rightHorn,
     /// The cow's muzzle, and the head behind it.
-    faceUp, faceDown, cap, tail,
+    faceUp,
+    faceDown,
+    cap,
+    tail,
     /// The elephant's two lower garments.
-    cloth4, cloth5, flower,
+    cloth4,
+    cloth5,
+    flower,
 };
 
 /// Back to front.

@@ -62,9 +62,10 @@ struct Lettering {
 
 constexpr float titleWidth = 610;
 constexpr float hintWidth = 680;
+constexpr float dayWidth = 74;
 constexpr Lettering translatedLettering{
     .title = {.font = fonts::babycakes, .size = 50, .color = colors::red, .maxWidth = titleWidth},
-    .day = {.font = fonts::cookies, .size = 35, .scale = {1, 1}},
+    .day = {.font = fonts::cookies, .size = 35, .scale = {1, 1}, .maxWidth = dayWidth},
     .dayRise = gridY(40),
     .hintFont = fonts::babycakes,
 };

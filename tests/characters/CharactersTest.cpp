@@ -57,7 +57,8 @@ protected:
     }
 
     bool eyesShut() const {
-        return figure->part(eye_ani_L).picture().ends_with("_10.png") && figure->part(eye_ani_R).picture().ends_with("_10.png");
+        return figure->part(eye_ani_L).picture().ends_with("_10.png") &&
+               figure->part(eye_ani_R).picture().ends_with("_10.png");
     }
     bool pupilsShow() {
         figure->fun_eyeRotateStart(windowCorners[0]);

@@ -1,8 +1,8 @@
 #include "Classes/rooms/common/TaskSceneFrame.h"
 
 #include "Classes/characters/Characters.h"
-#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/LabelCoins.h"
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "engine/audio/Audio.h"

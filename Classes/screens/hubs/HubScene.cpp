@@ -1,8 +1,8 @@
 #include "Classes/screens/hubs/HubScene.h"
 
-#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/LabelCoins.h"
 #include "Classes/frame/Popup.h"
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "Classes/screens/house/Celebrations.h"
