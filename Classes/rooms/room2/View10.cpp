@@ -69,16 +69,8 @@ void View10::touchMoved(const Touch& touch) {
 
 void View10::touchEnded(const Touch&) {
     if (const std::optional<int> piece = pipes_.held())
-        putDown(*pipes_.piece(*piece).node);
+        pipes_.piece(*piece).node->setScale(droppedScale);
     pipes_.drop();
-}
-
-void View10::putDown(Node& piece) {
-    piece.setScale(droppedScale);
-    // The back button takes every touch on it, so a piece left there could not be picked up again.
-    const Rect button = backButton().box();
-    if (piece.box().intersects(button))
-        piece.runAlone(moveBy(0.2, {button.right - piece.box().left, 0}));
 }
 
 void View10::dragPiece(int piece, Vec2 point) {

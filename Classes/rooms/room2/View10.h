@@ -17,7 +17,6 @@ private:
     void touchEnded(const Touch& touch) override;
 
     void dragPiece(int piece, Vec2 point);
-    void putDown(Node& piece);
     void fit(int piece);
     bool allFitted() const;
     void turnHandle();

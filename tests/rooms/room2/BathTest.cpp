@@ -130,7 +130,7 @@ TEST(Pipes, APieceFitsOnlyItsOwnPlaceAndStaysWhereItIsDropped) {
     EXPECT_THAT(play.heard(), IsEmpty()) << "a fitted piece stays";
 }
 
-TEST(Pipes, APieceDroppedOnTheBackButtonSlidesClearAndCanStillBeFitted) {
+TEST(Pipes, APieceCarriedOntoTheBackButtonCanStillBeFitted) {
     Player play({.fps = 30});
     play.open(&View10::scene);
     // Round the piece's own place, which would take it.
