@@ -35,9 +35,10 @@ void carry(Player& play, std::string_view tool, const std::vector<GridPoint>& wa
 }
 
 void feed(Player& play, std::string_view tool) {
-    // The screwdriver goes round the red machine's head.
+    // The screwdriver goes straight to the tip of its arrow, and so passes the red machine's head.
+    constexpr GridPoint arrowTip{244, 682};
     const std::map<std::string_view, std::vector<GridPoint>> ways{
-        {screwdriver, {{300, 560}, greenMouth}}, {hammer, {redMouth}}, {wrench, {yellowMouth}}, {pliers, {blueMouth}}};
+        {screwdriver, {arrowTip}}, {hammer, {redMouth}}, {wrench, {yellowMouth}}, {pliers, {blueMouth}}};
     carry(play, tool, ways.at(tool));
     play.wait(1.1);
 }
