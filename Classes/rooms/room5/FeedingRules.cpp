@@ -6,7 +6,8 @@ namespace {
 using enum MachineId;
 
 constexpr GridPoint mouthPoints[] = {{132, 382}, {173, 686}, {906, 379}, {659, 552}};
-constexpr float mouthSize = 100;
+constexpr float wide = 100;
+constexpr float narrow = 50;
 
 /// By the place of the mouth in the tool's order.
 constexpr Sentence comments[] = {
@@ -19,10 +20,10 @@ constexpr Sentence comments[] = {
 } // namespace
 
 constexpr std::array<BeltTool, 4> beltTools{{
-    {"view_25_object_tool_01.png", {848, 370}, {300, 370}, {green, yellow, red, blue}, 100},
-    {"view_25_object_tool_02.png", {1148, 370}, {645, 370}, {red, yellow, green, blue}, 100},
-    {"view_25_object_tool_03.png", {948, 370}, {420, 370}, {yellow, red, green, blue}, 50},
-    {"view_25_object_tool_04.png", {1048, 370}, {545, 370}, {blue, green, red, yellow}, 50},
+    {"view_25_object_tool_01.png", {848, 370}, {300, 370}, {green, yellow, red, blue}, wide},
+    {"view_25_object_tool_02.png", {1148, 370}, {645, 370}, {red, yellow, green, blue}, wide},
+    {"view_25_object_tool_03.png", {948, 370}, {420, 370}, {yellow, red, green, blue}, narrow},
+    {"view_25_object_tool_04.png", {1048, 370}, {545, 370}, {blue, green, red, yellow}, narrow},
 }};
 
 Vec2 mouthPoint(MachineId machine) {
@@ -32,7 +33,7 @@ Vec2 mouthPoint(MachineId machine) {
 std::optional<Feed> judge(const BeltTool& tool, const Rect& box) {
     for (std::size_t place = 0; place < tool.mouths.size(); ++place) {
         const MachineId machine = tool.mouths[place];
-        const float size = machine == yellow ? tool.yellowMouthSize : mouthSize;
+        const float size = machine == yellow ? tool.yellowMouthSize : wide;
         const Vec2 corner = mouthPoint(machine);
         if (box.intersects(Rect::between(corner, corner + grid(size, size))))
             return Feed{machine, comments[place]};

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int packedZ = 6;
 constexpr int looseZ = 10;
+constexpr int starsZ = 50;
+constexpr GridPoint offStage{1300, 200};
 constexpr GridPoint offered{925, 200};
 
 constexpr struct {
@@ -85,9 +87,8 @@ void phase_24::buildCast() {
 
 void phase_24::set_tool() {
     for (const KitTool& tool : kitTools) {
-        tools_.add({.node = addProp(*this, {tool.picture, {1300, 200}, looseZ}),
-                    .target = Rect::between(tool.slot, tool.slot + slotExtent),
-                    .home = offered});
+        tools_.add({.node = addProp(*this, {tool.picture, offStage, looseZ}),
+                    .target = Rect::between(tool.slot, tool.slot + slotExtent)});
     }
 }
 
@@ -162,7 +163,7 @@ void phase_24::closeKit() {
     kit_->setZOrder(looseZ);
     playEffect(clunk);
     kit_->setPicture("view_24_box-close.png");
-    RewardBurst::finished(*this, gridCentre, 50);
+    RewardBurst::finished(*this, gridCentre, starsZ);
     handyman_->rise();
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int beltZ = 10;
 constexpr int trackHouseZ = 15;
 constexpr int carriedZ = 20;
+constexpr int starsZ = 50;
 constexpr int toolCount = std::ssize(beltTools);
 
 constexpr Prop scenery[] = {
@@ -102,7 +103,7 @@ void phase_25::check_streap_main() {
 void phase_25::offerHighFive() {
     unschedule(&phase_25::check_streap_main);
     handyman_->rise();
-    RewardBurst::finished(*this, gridCentre, 50);
+    RewardBurst::finished(*this, gridCentre, starsZ);
     cue("Give a hi fi i am so happy.mp3", 1);
 }
 
