@@ -18,8 +18,8 @@ constexpr double secondsToEat = 3.5;
 
 } // namespace
 
-FishFood::FishFood(Node& scene, const TankStock& stock)
-    : scene_(scene), stock_(stock), closedTub_(addProp(scene, {"view_20_close.png", {1220, 568}, tubZ})),
+FishFood::FishFood(Node& scene, GridPoint waiting, const TankStock& stock)
+    : scene_(scene), stock_(stock), closedTub_(addProp(scene, {"view_20_close.png", waiting, tubZ})),
       openTub_(addProp(scene, {"view_20_open.png", {}, tubZ})) {
     park(*openTub_);
 }

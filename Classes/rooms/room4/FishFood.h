@@ -9,8 +9,8 @@ class TankStock;
 /// The tub of fish food. While it is moved about a pellet falls from it every second.
 class FishFood final : public Node {
 public:
-    /// Its pictures go into `scene`, among the scene's own.
-    FishFood(Node& scene, const TankStock& stock);
+    /// Its pictures go into `scene`, among the scene's own. The tub waits at `waiting` until it is offered.
+    FishFood(Node& scene, GridPoint waiting, const TankStock& stock);
 
     void offerAt(GridPoint place) { closedTub_->run(swoopTo(0.5, place)); }
     /// Opens the tub if it is under the point. Returns whether it was.

@@ -26,6 +26,7 @@ constexpr Spot spots[FloorBreaker::brickCount] = {
 };
 
 constexpr int brickZ = 5;
+constexpr int breakerZ = 25;
 /// What a blow aims to take off a brick's scale. A brick no larger than that is gone.
 constexpr float bite = 0.1f;
 
@@ -34,7 +35,7 @@ constexpr float bite = 0.1f;
 FloorBreaker::FloorBreaker(TaskSceneFrame& scene) : scene_(scene) {
     for (int brick = 0; brick < brickCount; ++brick)
         bricks_[brick].sprite = addProp(scene, {spots[brick].picture, spots[brick].brick, brickZ});
-    breaker_ = addProp(scene, {"view_21_breaker.png", {}, 25, gridScale * 0.7});
+    breaker_ = addProp(scene, {"view_21_breaker.png", {}, breakerZ, gridScale * 0.7});
     dust_ = addParticles(scene, "drilnew.plist", {}, brickZ);
     park(*breaker_);
     park(*dust_);

@@ -26,6 +26,11 @@ constexpr ScrollChoicePanel::Setup strip{.x = -20,
                                          .slideFromY = -1800};
 
 constexpr int itemZ = 20;
+constexpr int sparkleZ = 100;
+/// Heights on the grid: an item comes to rest up to its spread above the lowest.
+constexpr float lowestRest = 120;
+constexpr float fishSpread = 200;
+constexpr float ornamentSpread = 30;
 constexpr Rect dropZone = gridRect(200, 45, 1000, 420);
 constexpr std::string_view splash = "fish jump 1.mp3";
 
@@ -33,14 +38,13 @@ bool isFish(int item) {
     return item <= Fish::kinds;
 }
 
-/// To a random height of up to `spread` above the sand.
 Action sink(double seconds, float x, float spread) {
     const float share = (dice().swing() + 1) / 2;
-    return eased(Ease::backIn, moveTo(seconds, {x, gridY(120 + spread * share)}));
+    return eased(Ease::backIn, moveTo(seconds, {x, gridY(lowestRest + spread * share)}));
 }
 
 void sparkle(Node& scene, const Node& item) {
-    RewardBurst::placed(scene, item.position(), 100, 0.8f);
+    RewardBurst::placed(scene, item.position(), sparkleZ, 0.8f);
 }
 
 } // namespace
@@ -129,12 +133,12 @@ void TankStock::showButton(int item, bool shown) const {
 }
 
 void TankStock::dropFish(int item, float x) {
-    picture(item).run(sequence(sink(0.5, x, 200), call([this, item] { set_animation(item); })));
+    picture(item).run(sequence(sink(0.5, x, fishSpread), call([this, item] { set_animation(item); })));
     playEffect(splash);
 }
 
 void TankStock::dropOrnament(int item, float x) {
-    picture(item).run(sink(heldFromPanel_ ? 0.5 : 0.2, x, 30));
+    picture(item).run(sink(heldFromPanel_ ? 0.5 : 0.2, x, ornamentSpread));
     sparkle(*scene_, picture(item));
     playEffect(splash);
     if (std::ranges::count(remarkableOrnaments, item) > 0)

@@ -6,8 +6,12 @@
 namespace wobbly {
 namespace {
 
-constexpr int carriedZ = 15;
+// The bit bores between the hole and the piece of wall that hides its point.
+constexpr int holeZ = 5;
 constexpr int boringZ = 9;
+constexpr int wallZ = 10;
+constexpr int carriedZ = 15;
+constexpr int chipsZ = 20;
 constexpr GridPoint markPlace{509, 515};
 constexpr Rect markArea = gridRect(510, 516, 525, 531);
 constexpr GridPoint againstWall{640, 378};
@@ -19,9 +23,9 @@ constexpr float depthTolerance = 2;
 
 WallDrill::WallDrill(Node& scene, GridPoint waiting, std::function<void()> onDrilled)
     : scene_(scene), onDrilled_(std::move(onDrilled)),
-      hole_(addProp(scene, {.picture = "view_18_hole.png", .at = markPlace, .z = 5, .hidden = true})),
-      wallPatch_(addProp(scene, {.picture = "view_18_hole02.png", .at = {442, 537}, .z = 10, .hidden = true})),
-      mark_(addProp(scene, {"view_18_hint.png", markPlace, 10})),
+      hole_(addProp(scene, {.picture = "view_18_hole.png", .at = markPlace, .z = holeZ, .hidden = true})),
+      wallPatch_(addProp(scene, {.picture = "view_18_hole02.png", .at = {442, 537}, .z = wallZ, .hidden = true})),
+      mark_(addProp(scene, {"view_18_hint.png", markPlace, wallZ})),
       trayDrill_(addProp(scene, {"view_18_drill-02.png", waiting, carriedZ})),
       drill_(addProp(scene, {"view_18_drill-01.png", {}, carriedZ})) {
     park(*drill_);
@@ -77,7 +81,7 @@ void WallDrill::dril_ani() {
 
 void WallDrill::shake() {
     whine_.start();
-    ParticleSystem* chips = addParticles(scene_, "VIew2CutPartical.plist", grid(487, 514), 20);
+    ParticleSystem* chips = addParticles(scene_, "VIew2CutPartical.plist", grid(487, 514), chipsZ);
     chips->setPicture("view_18_dril_parti01.png");
     chips->removeWhenDone();
 

@@ -14,7 +14,10 @@ constexpr Sentence askForScrewdriver = "Need to fix it.mp3";
 constexpr Sentence askForFrame = "We need to hang our picture.mp3";
 constexpr Sentence admiration = "aa it looks so beatifull hear.mp3";
 
+constexpr int familyZ = 9;
 constexpr int toolZ = 15;
+constexpr int heldScrewdriverZ = 20;
+constexpr int starsZ = 50;
 constexpr int closeUpZ = 10000;
 constexpr GridPoint toolWaiting{1200, 303};
 constexpr GridPoint toolOffered{816, 303};
@@ -58,7 +61,7 @@ void phase_18::buildProps() {
 }
 
 void phase_18::buildCast() {
-    family_ = CharacterWalkIn(*this, 9);
+    family_ = CharacterWalkIn(*this, familyZ);
     for (Characters* member : family_.members())
         watchFinger(*member);
 }
@@ -148,7 +151,7 @@ void phase_18::carryScrew(Vec2 point) {
 }
 
 void phase_18::carryScrewdriver(Vec2 point) {
-    screwdriver_->setZOrder(20);
+    screwdriver_->setZOrder(heldScrewdriverZ);
     carry(*screwdriver_, point);
     if (!screwdriver_->contains(wallScrew_->position()))
         return;
@@ -176,11 +179,16 @@ void phase_18::check_scrow() {
 void phase_18::frameHung(int number) {
     game.check_frame_main = number;
     cue(admiration, 0.5);
-    RewardBurst::finished(*this, gridCentre, 50);
+    RewardBurst::finished(*this, gridCentre, starsZ);
     finishTask();
-    CharacterCheer::play(*family_.members().front());
+    Hand_Moving();
     after(3.5, [this] { door_main(); });
     logDebug("ninininin");
+}
+
+void phase_18::Hand_Moving() const {
+    // Here it is the father who cheers, not the child.
+    CharacterCheer::play(*family_.members().front());
 }
 
 } // namespace wobbly

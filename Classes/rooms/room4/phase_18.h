@@ -34,6 +34,7 @@ private:
     void carryScrewdriver(Vec2 point);
     void check_scrow();
     void frameHung(int number);
+    void Hand_Moving() const;
 
     Tool held_ = Tool::none;
     HintHand hint_;

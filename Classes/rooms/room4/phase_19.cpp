@@ -3,14 +3,21 @@
 #include "Classes/rooms/room4/LoggedFrames.h"
 
 namespace wobbly {
+namespace {
+
+constexpr int screwZ = 9;
+constexpr int arrowZ = 100001;
+constexpr int turningFrames = 14;
+
+} // namespace
 
 phase_19::phase_19()
     : TaskSceneFrame({.task = Task::picture, .background = "view_19_bg.png", .exit = {.coverSeconds = 0}}) {}
 
 void phase_19::buildProps() {
-    screw_ = addProp(*this, {"screw_ani_1.png", {522, 320}, 9});
+    screw_ = addProp(*this, {"screw_ani_1.png", {522, 320}, screwZ});
 
-    arrow_ = add(make<ProgressBar>("view_19_arrow.png"), 100001);
+    arrow_ = add(make<ProgressBar>("view_19_arrow.png"), arrowZ);
     arrow_->setScale(gridScale);
     arrow_->setAnchor({0.1, 0});
     arrow_->setPosition(grid(391, 546));
@@ -34,7 +41,7 @@ void phase_19::touchEnded(const Touch&) {
     arrow_->setVisible(false);
     setTouchEnabled(false);
     creak_.start();
-    screw_->run(loggedFrames("screw_ani_{}.png", 14));
+    screw_->run(loggedFrames("screw_ani_{}.png", turningFrames));
     game.scrow_check = true;
     scheduleOnce(&phase_19::redirect, 3);
 }

@@ -12,9 +12,12 @@ namespace {
 constexpr Sentence wipingRemark = "need to clean them.mp3";
 constexpr Sentence askForHighFive = "Give me a hi fi.mp3";
 
+constexpr int glassZ = 10;
+constexpr int dustZ = 20;
 constexpr int toolZ = 25;
 constexpr int buttonZ = 50;
 constexpr GridPoint tankCentre{512, 238};
+constexpr GridPoint toolWaiting{1220, 568};
 constexpr GridPoint toolOffered{846, 550};
 constexpr GridPoint handWaiting{1300, 550};
 constexpr GridPoint handOffering{932, 550};
@@ -35,17 +38,17 @@ void phase_20_main::buildProps() {
     bubbling_.start();
     addProp(*this, {"view_20_aquarium-back.png", tankCentre});
     addParticles(*this, "Bubbles_Aquarium.plist", grid(512, 67));
-    addProp(*this, {"view_20_aquarium-front.png", tankCentre, 10});
+    addProp(*this, {"view_20_aquarium-front.png", tankCentre, glassZ});
     stock_.build(*this, [this] {
         if (stage_ == Stage::stocking)
             nextButton_->runAlone(swoopTo(0.5, nextOffered));
     });
 
     hint_ = HintHand(*this, {"phase14_hand.png", handWaiting, toolZ});
-    duster_ = addProp(*this, {"view_20_duster.png", {1220, 568}, toolZ});
-    dust_ = Dust(*this, {"view_20_dust.png", tankCentre, 20}, "dust_alpha===");
+    duster_ = addProp(*this, {"view_20_duster.png", toolWaiting, toolZ});
+    dust_ = Dust(*this, {"view_20_dust.png", tankCentre, dustZ}, "dust_alpha===");
     wipeZone_ = boxOf({.picture = "view_20_dust.png", .at = {512, 180}, .scale = gridScale / 2});
-    food_ = add(make<FishFood>(*this, stock_));
+    food_ = add(make<FishFood>(*this, toolWaiting, stock_));
     nextButton_ = addButton(*this, {"setting_next.png", nextWaiting, buttonZ, evenScale}, [this] { next(); });
 }
 

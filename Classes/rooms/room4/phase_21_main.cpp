@@ -11,8 +11,14 @@ namespace {
 constexpr Sentence askForCement = "Put the seament.mp3";
 constexpr Sentence admiration = "Wow the new floring is so good.mp3";
 
+constexpr int cementZ = 10;
 constexpr int toolZ = 25;
+constexpr int starsZ = 100;
 constexpr int tilesZ = 10001;
+constexpr GridPoint toolWaiting{1220, 368};
+constexpr GridPoint toolOffered{946, 350};
+constexpr GridPoint toolWithdrawn{1220, 350};
+constexpr GridPoint handOffering{1032, 350};
 constexpr GridPoint offStage{1300, 350};
 
 constexpr GridPoint cementPatches[] = {
@@ -34,27 +40,27 @@ phase_21_main::phase_21_main()
 void phase_21_main::buildProps() {
     floor_ = addProp(*this, {"view_21_bg-ipad01.png", {528, 324}});
     hint_ = HintHand(*this, {"phase14_hand.png", offStage, toolZ});
-    offeredBreaker_ = addProp(*this, {"view_21_breaker-hand.png", {1220, 368}, toolZ});
+    offeredBreaker_ = addProp(*this, {"view_21_breaker-hand.png", toolWaiting, toolZ});
     breaker_ = add(make<FloorBreaker>(*this));
-    shovel_ = addProp(*this, {"view_21_shovel-01.png", {1220, 368}, toolZ});
+    shovel_ = addProp(*this, {"view_21_shovel-01.png", toolWaiting, toolZ});
     hand_in(*offeredBreaker_);
     set_cement();
 }
 
 void phase_21_main::set_cement() {
-    cement_ = add(make<Node>(), 10);
+    cement_ = add(make<Node>(), cementZ);
     for (const GridPoint place : cementPatches)
         unspreadPatches_.push_back(addProp(*cement_, {.picture = "view_21_object-01.png", .at = place, .scale = {}}));
 }
 
 void phase_21_main::hand_in(Sprite& tool) const {
-    hint_.slideTo({1032, 350});
-    tool.runAlone(swoopTo(0.5, grid(946, 350)));
+    hint_.slideTo(handOffering);
+    tool.runAlone(swoopTo(0.5, toolOffered));
 }
 
 void phase_21_main::hand_out() const {
     hint_.slideTo(offStage);
-    offeredBreaker_->runAlone(swoopTo(0.5, grid(1220, 350)));
+    offeredBreaker_->runAlone(swoopTo(0.5, toolWithdrawn));
 }
 
 void phase_21_main::touchBegan(const Touch& touch) {
@@ -122,7 +128,7 @@ void phase_21_main::change_texture() {
     park(*cement_);
     floor_->setPicture("view_21_bg-ipad02.png");
     shovel_->runAlone(swoopTo(0.5, offStage));
-    RewardBurst::finished(*this, gridCentre, 100);
+    RewardBurst::finished(*this, gridCentre, starsZ);
     cue(admiration, 0.2);
     scheduleOnce(&phase_21_main::change_view, 1);
 }

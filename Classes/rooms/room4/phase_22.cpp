@@ -53,6 +53,7 @@ constexpr CharacterWalkIn::Plan onNewFloor{{
 }};
 
 constexpr int tileZ = 20;
+constexpr int familyZ = 21;
 constexpr int polishZ = 25;
 constexpr int starsZ = 100;
 constexpr float machineWaitingX = 1500;
@@ -81,7 +82,7 @@ void phase_22::buildProps() {
 }
 
 void phase_22::buildCast() {
-    family_ = CharacterWalkIn(*this, 21);
+    family_ = CharacterWalkIn(*this, familyZ);
     for (Characters* member : family_.members())
         watchFinger(*member);
 }
