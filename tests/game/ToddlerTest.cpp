@@ -1,5 +1,5 @@
-// WOBBLY_TODDLER="SEED MINUTES" sets the first round's seed, and for how many simulated minutes the toddler is to be
-// let loose from each starting place. A failure names its round's seed: "SEED 0" plays that round again.
+// One short round from each starting place. WOBBLY_TODDLER="SEED MINUTES" plays long rounds instead, from that seed
+// on, until the toddler has had so many simulated minutes in each. A failure names its seed: "SEED 0" replays it.
 
 #include "tests/game/Toddler.h"
 
@@ -166,6 +166,7 @@ private:
         try {
             place_.script(play_);
         } catch (const std::exception&) {
+            // Its time is up, or it looked for something that the toddler had taken away.
         }
         scriptFramesLeft_.reset();
         // The older child's finger stays where it was for a little longer.
