@@ -65,6 +65,9 @@ protected:
 TEST_F(Mending, TheBedroomShowsTheChildsPaintOnChairsAndCupboardsOnly) {
     game.color = {60, 200, 90};
     const Color wall = play.pixel({100, 660});
+    constexpr GridPoint fallenLadder{700, 39};
+    constexpr Color orange{255, 154, 61};
+    EXPECT_PRED3(similar, play.pixel(fallenLadder), orange, 50);
     finish(Room::bedroom, {Task::stairAndBed, Task::chair, Task::cupboard});
     EXPECT_THAT((std::array{game.View2_Done, game.View4_Done, game.View7_Done}),
                 testing::Each(Progress::roomCelebrated));
@@ -76,6 +79,7 @@ TEST_F(Mending, TheBedroomShowsTheChildsPaintOnChairsAndCupboardsOnly) {
     EXPECT_PRED3(similar, colorAt(screen, {751, 165}), game.color, 50);
     EXPECT_PRED3(similar, colorAt(screen, {300, 490}), paint, 40);
     EXPECT_EQ(colorAt(screen, {100, 660}), wall);
+    EXPECT_FALSE(similar(colorAt(screen, fallenLadder), orange, 50));
     EXPECT_FALSE(similar(colorAt(screen, {520, 575}), paint, 60));
 }
 
