@@ -6,7 +6,6 @@
 #include "Classes/minigames/FloatingScore.h"
 #include "Classes/minigames/MiniGameHud.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "engine/core/Store.h"
 #include "engine/scene/Director.h"
 
@@ -150,10 +149,6 @@ bool MiniGameFrame::pauseIfOnButton(Vec2 point) {
     playClick();
     Open_Pause_Screen();
     return true;
-}
-
-void MiniGameFrame::logLift(const Touch& touch) {
-    logDebug("X=={:f} ,{:f}", touch.location.x, touch.location.y);
 }
 
 void MiniGameFrame::Open_Pause_Screen() {

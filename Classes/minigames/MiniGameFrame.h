@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/frame/TouchLog.h"
 #include "Classes/minigames/MiniGameBoard.h"
 #include "engine/core/Notifications.h"
 
@@ -42,7 +43,6 @@ protected:
     bool onPauseButton(Vec2 point) const;
     /// Returns whether the game was paused.
     bool pauseIfOnButton(Vec2 point);
-    static void logLift(const Touch& touch);
 
     /// For `buildGame`: the time and the score live in these, from the values that they have.
     void keepCountersIn(int& time, int& score);

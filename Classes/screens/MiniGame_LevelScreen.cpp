@@ -1,6 +1,7 @@
 #include "Classes/screens/MiniGame_LevelScreen.h"
 
 #include "Classes/frame/Props.h"
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
 #include "Classes/minigames/Bicycle_Playarea.h"
 #include "Classes/minigames/Boo_Slide.h"
@@ -83,6 +84,8 @@ void MiniGame_LevelScreen::init() {
     if (game.Running_view != Screen::house)
         demoClass::ShowIadFullScreenAd();
     logDebug("{}", static_cast<int>(game.Running_view));
+    takeTouchesOneByOne({});
+    setTouchEnabled(true);
     demoClass::KOVPromotion_HideMoreButton();
 
     addButton(*this, backdrop);
@@ -91,6 +94,10 @@ void MiniGame_LevelScreen::init() {
         addButton(*this, {card.picture, card.at}, [&card] { startGame(card); });
     addButton(*this, closeButton, [this] { dismiss(); });
     prepareGames();
+}
+
+void MiniGame_LevelScreen::ccTouchEnded(const Touch& touch) {
+    logLift(touch);
 }
 
 void MiniGame_LevelScreen::dismiss() {

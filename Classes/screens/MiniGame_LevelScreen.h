@@ -18,6 +18,8 @@ public:
 
 private:
     void init() override;
+    bool ccTouchBegan(const Touch&) override { return true; }
+    void ccTouchEnded(const Touch& touch) override;
     void backKey() override { dismiss(); }
     void dismiss();
 };

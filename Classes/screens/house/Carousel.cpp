@@ -28,23 +28,27 @@ float wrapped(float x) {
 
 } // namespace
 
-void Gesture::begin(Vec2 point) {
-    touch_start = point;
-    swipe_direction.reset();
+void Gesture::begin(Vec2 touch_point) {
+    touch_start = touch_point;
+    swipe_armed = true;
 }
 
-void Gesture::move(Vec2 point) {
-    const Vec2 stroke = point - touch_start;
-    if (!swipe_direction && std::abs(stroke.y) < steepestSwipe && stroke.length() > shortestSwipe)
+void Gesture::move(Vec2 touch_point) {
+    const Vec2 stroke = touch_point - touch_start;
+    if (swipe_armed && std::abs(stroke.y) < steepestSwipe && stroke.length() > shortestSwipe) {
         swipe_direction = stroke.x > 0 ? Direction::right : Direction::left;
+        swipe_armed = false;
+    }
 }
 
 std::optional<Direction> Gesture::takeSwipe() {
-    return std::exchange(swipe_direction, std::nullopt);
+    if (std::exchange(swipe_armed, true))
+        return std::nullopt;
+    return swipe_direction;
 }
 
-bool Gesture::isTapAt(Vec2 end) const {
-    const Vec2 drift = end - touch_start;
+bool Gesture::isTapAt(Vec2 touch_point) const {
+    const Vec2 drift = touch_point - touch_start;
     return std::abs(drift.x) <= widestTap && std::abs(drift.y) <= widestTap;
 }
 

@@ -15,15 +15,17 @@ enum class Direction { left = -1, right = 1 };
 /// Follows one touch, to tell a swipe and a tap. A touch that goes out and comes back is both.
 class Gesture {
 public:
-    void begin(Vec2 point);
-    void move(Vec2 point);
+    void begin(Vec2 touch_point);
+    void move(Vec2 touch_point);
     /// The direction of the touch's first sideways stroke, given once.
     std::optional<Direction> takeSwipe();
-    bool isTapAt(Vec2 end) const;
+    bool isTapAt(Vec2 touch_point) const;
 
 private:
     Vec2 touch_start;
-    std::optional<Direction> swipe_direction;
+    /// The touch has made no sideways stroke yet.
+    bool swipe_armed = true;
+    Direction swipe_direction = Direction::left;
 };
 
 /// A ring of window-wide pages, one for each room.

@@ -13,7 +13,7 @@ using namespace furnishings;
 constexpr GridPoint cupboardPainting{339, 388};
 
 void mendBed(House& house) {
-    // The new bed and its rug cover the old one and the fallen ladder, but not what stands before them.
+    // The new bed's picture covers the old one and the fallen ladder, but not what stands before them.
     house.bed_mended->setVisible(true);
     house.bed_mended->setZOrder(2);
     for (Sprite* chair : {house.chair_left, house.chair_right, house.chair_broken})
@@ -38,26 +38,9 @@ void mendCupboard(House& house) {
 }
 
 void mendDoor(House& house) {
-    house.oldDoor->setVisible(false);
-    for (Sprite* piece : house.doorPieces)
+    for (Sprite* piece : {house.wall_object_1, house.wall_object_2, house.wall_object_3, house.wall_object_4})
         piece->setVisible(false);
     hangPaintedDoor(house.page(Room::bathroom));
-}
-
-void mendLamp(House& house) {
-    fitLampShade(*house.lamp);
-}
-
-void mendPot(House& house) {
-    gluePot(*house.broken_pot, house.potPieces);
-}
-
-void mendWall(House& house) {
-    house.room3_bg->setPicture(lampRoom::wholeWall);
-}
-
-void mendAquarium(House& house) {
-    set_animation(house.page(Room::aquariumRoom));
 }
 
 void mendPicture(House& house) {
@@ -69,77 +52,98 @@ void mendPicture(House& house) {
         frame.setPosition(aquariumRoom::framePlaces[game.check_frame_main - 1]);
 }
 
-void mendFloor(House& house) {
-    house.floor_cement->setVisible(false);
-}
-
 struct Celebration {
     Task task;
     GridPoint burstAt;
-    /// Null if the object looks no different.
-    void (*mend)(House&);
-    /// Its progress is the one that records the room's shower.
+    /// Its progress is one that records the room's shower.
     bool marksRoom = false;
+    bool cheered = false;
 };
 constexpr Celebration celebrations[] = {
-    {Task::stairAndBed, bedroom::bed.at, mendBed, true},
-    {Task::chair, bedroom::rightChair.at, mendChairs, true},
-    {Task::cupboard, cupboardPainting, mendCupboard, true},
-    {Task::bath, bathroom::shower.at, nullptr, true},
-    {Task::door, bathroom::doorPainting, mendDoor, true},
-    {Task::lamp, {223, 311}, mendLamp},
-    {Task::pot, {935, 306}, mendPot, true},
-    {Task::brickWall, lampRoom::hole, mendWall},
-    {Task::aquarium, {150, 311}, mendAquarium},
-    {Task::picture, {320, 624}, mendPicture},
-    {Task::floor, aquariumRoom::crack, mendFloor, true},
-    {Task::toolKit, {187, 306}, nullptr},
-    {Task::machines, {760, 250}, nullptr, true},
+    {.task = Task::stairAndBed, .burstAt = bedroom::bed.at, .marksRoom = true, .cheered = true},
+    {.task = Task::chair, .burstAt = bedroom::rightChair.at, .marksRoom = true, .cheered = true},
+    {.task = Task::cupboard, .burstAt = cupboardPainting, .marksRoom = true, .cheered = true},
+    {.task = Task::bath, .burstAt = bathroom::shower.at, .marksRoom = true},
+    {.task = Task::door, .burstAt = bathroom::doorPainting, .marksRoom = true},
+    {.task = Task::lamp, .burstAt = {223, 311}, .cheered = true},
+    {.task = Task::pot, .burstAt = {935, 306}, .marksRoom = true, .cheered = true},
+    {.task = Task::brickWall, .burstAt = lampRoom::hole, .cheered = true},
+    {.task = Task::aquarium, .burstAt = {150, 311}},
+    {.task = Task::picture, .burstAt = {320, 624}},
+    {.task = Task::floor, .burstAt = aquariumRoom::crack, .marksRoom = true},
+    {.task = Task::toolKit, .burstAt = {187, 306}},
+    {.task = Task::machines, .burstAt = {760, 250}, .marksRoom = true},
 };
 
-struct RoomStyle {
-    int burstZ;
-    bool cheers;
-};
-constexpr PerRoom<RoomStyle> styles{{{{10, true}, {10, false}, {50, true}, {50, false}, {50, false}}}};
+const Celebration& celebrationOf(Task task) {
+    return *std::ranges::find(celebrations, task, &Celebration::task);
+}
+
+constexpr PerRoom<int> burstZ{{10, 10, 50, 50, 50}};
 constexpr int showerZ = 50;
 
 } // namespace
 
-void Celebrations::update(float) {
-    for (Room room : {Room::lampRoom, Room::aquariumRoom, Room::workshop})
-        set_particals_layer(room);
-    CheckLevel();
+void Celebrations::init() {
+    schedule(&Celebrations::set_particals_layer3);
+    schedule(&Celebrations::set_particals_layer4);
+    schedule(&Celebrations::set_particals_layer5);
+    schedule(&Celebrations::CheckLevel);
 }
 
 void Celebrations::CheckLevel() {
-    for (Room room : {Room::bedroom, Room::bathroom}) {
-        if (celebrateNextTask(room) || celebrateRoom(room))
-            return;
-    }
+    if (celebrate(Task::stairAndBed, *house_.bed_sparkle))
+        mendBed(house_);
+    else if (celebrate(Task::chair, *house_.chair_sparkle))
+        mendChairs(house_);
+    else if (celebrate(Task::cupboard, *house_.cupboard_sparkle))
+        mendCupboard(house_);
+    else if (celebrateRoom(Room::bedroom) || celebrate(Task::bath, *house_.shower_sparkle))
+        return;
+    else if (celebrate(Task::door, *house_.door_sparkle))
+        mendDoor(house_);
+    else
+        celebrateRoom(Room::bathroom);
 }
 
-void Celebrations::set_particals_layer(Room room) {
-    while (celebrateNextTask(room)) {
-    }
-    celebrateRoom(room);
+void Celebrations::set_particals_layer3() {
+    if (celebrate(Task::lamp, *house_.lamp_sparkle))
+        fitLampShade(*house_.lamp);
+    if (celebrate(Task::pot, *house_.pot_sparkle))
+        gluePot(*house_.broken_pot, std::array{house_.pot_piece_2, house_.pot_piece_3});
+    if (celebrate(Task::brickWall, *house_.wall_sparkle))
+        house_.room3_bg->setPicture(lampRoom::wholeWall);
+    celebrateRoom(Room::lampRoom);
 }
 
-bool Celebrations::celebrateNextTask(Room room) {
-    const auto* next = std::ranges::find_if(celebrations, [room](const Celebration& celebration) {
-        return game.progress(celebration.task) == Progress::finished && roomOf(celebration.task) == room;
-    });
-    if (next == std::end(celebrations))
+void Celebrations::set_particals_layer4() {
+    if (celebrate(Task::aquarium, *house_.aquarium_sparkle))
+        set_animation(house_.page(Room::aquariumRoom));
+    if (celebrate(Task::picture, *house_.frame_sparkle))
+        mendPicture(house_);
+    if (celebrate(Task::floor, *house_.floor_sparkle))
+        house_.floor_cement->setVisible(false);
+    celebrateRoom(Room::aquariumRoom);
+}
+
+void Celebrations::set_particals_layer5() {
+    celebrate(Task::toolKit, *house_.toolkit_sparkle);
+    celebrate(Task::machines, *house_.robot_sparkle);
+    if (celebrateRoom(Room::workshop))
+        unschedule(&Celebrations::set_particals_layer5);
+}
+
+bool Celebrations::celebrate(Task task, ParticleSystem& sparkle) {
+    if (game.progress(task) != Progress::finished)
         return false;
-
-    if (next->mend)
-        next->mend(house_);
-    if (styles[room].cheers)
+    const Celebration& celebration = celebrationOf(task);
+    if (celebration.cheered)
         Hand_Moving();
-    RewardBurst::finished(house_.page(room), next->burstAt, styles[room].burstZ);
-    house_.sparkles[next->task]->stop();
-    park(*house_.sparkles[next->task]);
-    game.progress(next->task) = Progress::celebrated;
+    const Room room = roomOf(task);
+    RewardBurst::finished(house_.page(room), celebration.burstAt, burstZ[room]);
+    sparkle.stop();
+    park(sparkle);
+    game.progress(task) = Progress::celebrated;
     return true;
 }
 
@@ -155,7 +159,7 @@ void Celebrations::Hand_Moving() {
 }
 
 GridPoint burstPlace(Task task) {
-    return std::ranges::find(celebrations, task, &Celebration::task)->burstAt;
+    return celebrationOf(task).burstAt;
 }
 
 bool claimRoomShower(Room room) {

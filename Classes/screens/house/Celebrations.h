@@ -11,15 +11,18 @@ public:
     explicit Celebrations(House& house) : house_(house) {}
 
 private:
-    void update(float seconds) override;
-    void init() override { scheduleUpdate(); }
+    void init() override;
 
     /// The bedroom and the bathroom: one change a frame between them.
     void CheckLevel();
-    /// Any other room: every change at once.
-    void set_particals_layer(Room room);
-    /// Returns whether there was anything to celebrate.
-    bool celebrateNextTask(Room room);
+    /// The lamp room, the aquarium room and the workshop: every change at once.
+    void set_particals_layer3();
+    void set_particals_layer4();
+    void set_particals_layer5();
+
+    /// If the task has just been finished, a burst takes the place of its sparkle. Returns whether it had.
+    bool celebrate(Task task, ParticleSystem& sparkle);
+    /// Showers the room, if that is due. Returns whether it was.
     bool celebrateRoom(Room room);
     void Hand_Moving();
 

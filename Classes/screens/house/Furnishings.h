@@ -7,8 +7,9 @@ namespace wobbly::furnishings {
 
 namespace bedroom {
 
+inline constexpr std::string_view room1_bg = "View1_bg.png";
 /// Lies over the child's painting, with a hole in the shape of the cupboards.
-inline constexpr Prop front{"View1_bg-ipad01.png", gridCentre, 2};
+inline constexpr Prop room1_front{"View1_bg-ipad01.png", gridCentre, 2};
 inline constexpr Prop bareCupboard{"View1_cupboard04.png", {333, 419}};
 inline constexpr Prop oldPaint{"View1_cupboard02.png", {327, 427}};
 inline constexpr Prop stains{"View1_cupboard03.png", {332, 426}};
@@ -32,8 +33,9 @@ inline constexpr Prop television{.picture = "View1_tv.png", .at = {93, 173}, .z 
 
 namespace bathroom {
 
+inline constexpr std::string_view room2_bg = "View8_bg-ipad.png";
 /// Lies over the child's painting, with a hole in the shape of the door.
-inline constexpr Prop front{"View8_bg-ipad1.png", gridCentre, 2};
+inline constexpr Prop room2_front{"View8_bg-ipad1.png", gridCentre, 2};
 inline constexpr Prop decorations[] = {
     {"View9_Towel4.png", {788, 382}, 3},         {"View9_Towelobj-03.png", {788, 382}, 3},
     {"View9_Mirrorobj-01.png", {717, 616}, 3},   {"View9_Table.png", {462, 141}, 3},
@@ -58,12 +60,9 @@ struct LoosePiece {
     GridPoint landsAt;
     float turnsBy;
 };
-/// In the order in which they fall off the old door.
-inline constexpr LoosePiece loosePieces[] = {
-    {{"View8_object-04.png", {211, 498}, 3}, 0.8, {250, 250}, 0},
-    {{"View8_object-03.png", {118, 593}, 3}, 1.3, {261, 250}, 50},
-    {{"View8_object-02.png", {222, 580}, 3}, 2.1, {135, 250}, -100},
-};
+inline constexpr LoosePiece firstPiece{{"View8_object-04.png", {211, 498}, 3}, 0.8, {250, 250}, 0};
+inline constexpr LoosePiece secondPiece{{"View8_object-03.png", {118, 593}, 3}, 1.3, {261, 250}, 50};
+inline constexpr LoosePiece lastPiece{{"View8_object-02.png", {222, 580}, 3}, 2.1, {135, 250}, -100};
 
 } // namespace bathroom
 
@@ -76,17 +75,15 @@ inline constexpr Prop wallHotspot{.picture = "hidden.png", .at = {646, 635}, .sc
 
 inline constexpr Prop potShadow{"phase13_sadow.png", {950, 278}, 1};
 inline constexpr Prop brokenPot{"phase13_break-obj01.png", {947, 319}, 1};
-inline constexpr Prop wholePot{.picture = "phase13_demo-break-obj.png", .at = brokenPot.at, .z = 1, .hidden = true};
+inline constexpr Prop pot_whole{.picture = "phase13_demo-break-obj.png", .at = brokenPot.at, .z = 1, .hidden = true};
 inline constexpr std::string_view mendedPot = "phase13_object-final.png";
 
 struct Shard {
     Prop prop;
     GridPoint landsAt;
 };
-inline constexpr Shard shards[] = {
-    {{"phase13_break-obj02.png", {964, 342}, 1}, {970, 271}},
-    {{"phase13_break-obj03.png", {911, 331}, 1}, {896, 297}},
-};
+inline constexpr Shard rightShard{{"phase13_break-obj02.png", {964, 342}, 1}, {970, 271}};
+inline constexpr Shard leftShard{{"phase13_break-obj03.png", {911, 331}, 1}, {896, 297}};
 
 inline constexpr Prop decorations[] = {
     {"phase13_lamp-glow.png", {979, 652}},   {"phase13_lamp-glow.png", {116, 669}},
@@ -100,15 +97,16 @@ inline constexpr GridPoint fallenShade{288, 295};
 
 namespace aquariumRoom {
 
+inline constexpr std::string_view room4_bg = "view_17_bg-ipad.png";
 /// Seen through the backdrop's window.
 inline constexpr Prop garden{"view_17_bg-ipad01.png", {496, 382}};
 inline constexpr Prop decorations[] = {
     {.picture = "view_17_clock-part01.png", .at = {900, 564}, .rotation = 90},
     {"view_17_clock-part02.png", {893, 571}},
     {"view_17_curtain.png", {637, 413}},
-    {"view_17_sadow.png", {200, 264}},
 };
 inline constexpr Prop aquarium{"view_17_aquarium.png", {200, 264}};
+inline constexpr Prop aquarium_shadow{"view_17_sadow.png", aquarium.at};
 inline constexpr Prop sand{"view_17_sant.png", aquarium.at};
 inline constexpr Prop cement{"view_17_Cement-on-floor.png", {700, 143}};
 inline constexpr GridPoint crack{704, 159};
@@ -123,6 +121,7 @@ inline constexpr float fallenFrameTilt = -45;
 
 namespace workshop {
 
+inline constexpr std::string_view room5_bg = "view_23_bg-ipad-01.png";
 inline constexpr Prop fixtures[] = {
     {"view_23_bg_curtain1.png", {996, 613}}, {"view_23_bg_curtain2.png", {778, 621}},
     {"view_23_bg_pot.png", {494, 359}},      {"view_23_bg_stand.png", {438, 625}},

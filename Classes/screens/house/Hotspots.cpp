@@ -1,25 +1,16 @@
 #include "Classes/screens/house/Hotspots.h"
 
-// Bedroom
 #include "Classes/rooms/room1/View2.h"
 #include "Classes/rooms/room1/View4.h"
 #include "Classes/rooms/room1/phase_7.h"
-
-// Bathroom
 #include "Classes/rooms/room2/View12.h"
 #include "Classes/rooms/room2/View9.h"
-
-// Lamp room
 #include "Classes/rooms/room3/phase14.h"
 #include "Classes/rooms/room3/phase15.h"
 #include "Classes/rooms/room3/phase16.h"
-
-// Aquarium room
 #include "Classes/rooms/room4/phase_18.h"
 #include "Classes/rooms/room4/phase_20_main.h"
 #include "Classes/rooms/room4/phase_21_main.h"
-
-// Workshop
 #include "Classes/rooms/room5/phase_24.h"
 #include "Classes/rooms/room5/phase_25.h"
 

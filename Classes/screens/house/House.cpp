@@ -34,6 +34,10 @@ constexpr Sparkle sparkleTable[] = {
     {Task::toolKit, Room::workshop, {220, 306}, 50},
 };
 
+const Sparkle& sparkleOf(Task task) {
+    return *std::ranges::find(sparkleTable, task, &Sparkle::task);
+}
+
 struct Lock {
     Room room;
     int z;
@@ -46,11 +50,26 @@ constexpr Lock lockTable[] = {
     {Room::workshop, 55, CustomInApp::checkInApp4},
 };
 
+struct Stand {
+    Outfit outfit;
+    GridPoint at;
+    int z = 0;
+};
+constexpr Stand room3_characters[] = {
+    {Outfit::father, {370, 120}}, {Outfit::mother, {570, 120}}, {Outfit::child, {520, 30}}};
+constexpr Stand room4_characters[] = {{Outfit::father, {230, 120}}, {Outfit::child, {620, 50}, 3}};
+
+void addBystanders(Node& room, std::span<const Stand> stands) {
+    for (const auto& [outfit, at, z] : stands)
+        addCharacter(room, outfit, at, z);
+}
+
 Sprite* addBackdrop(Node& room, std::string_view picture) {
     return addProp(room, {.picture = picture, .at = {0, gridCentre.y}, .anchor = {0, 0.5}});
 }
 
-FamilyMembers addFamily(Node& room, const std::array<GridPoint, 3>& places, int z) {
+FamilyMembers addFamily(Node& room, const std::array<GridPoint, 3>& places) {
+    constexpr int z = 3;
     FamilyMembers family{};
     for (std::size_t i = 0; i < family.size(); ++i)
         family[i] = addCharacter(room, outfits[i], places[i], z);
@@ -66,83 +85,104 @@ void House::build(Node& screen) {
     buildLampRoom(page(Room::lampRoom));
     buildAquariumRoom(page(Room::aquariumRoom));
     buildWorkshop(page(Room::workshop));
-    addSparkles();
     addLocks();
 }
 
 void House::buildBedroom(Node& room) {
-    addBackdrop(room, "View1_bg.png");
-    addProps(room, {{bedroom::front, bedroom::bareCupboard}});
+    addBackdrop(room, bedroom::room1_bg);
+    addProps(room, {{bedroom::room1_front, bedroom::bareCupboard}});
     cupboardWear = {addProp(room, bedroom::oldPaint), addProp(room, bedroom::stains)};
     addProps(room, bedroom::decorations);
     bed = addProp(room, bedroom::bed);
     bed_mended = addProp(room, bedroom::mendedBed);
+    bed_sparkle = addSparkle(Task::stairAndBed);
     cupboard = addProp(room, bedroom::cupboard);
+    cupboard_sparkle = addSparkle(Task::cupboard);
     addProp(room, bedroom::floorLamp);
     stair = addProp(room, bedroom::stair);
     chair_left = addProp(room, bedroom::leftChair);
     chair_right = addProp(room, bedroom::rightChair);
     chair_broken = addProp(room, bedroom::brokenChair);
     paint_can = addProp(room, bedroom::paintCan);
-    room1_characters = addFamily(room, {{{0, 0}, {0, 0}, {400, 70}}}, 3);
+    RandomCharacters();
+    chair_sparkle = addSparkle(Task::chair);
     addProp(room, bedroom::television);
 }
 
 void House::buildBathroom(Node& room) {
-    addBackdrop(room, "View8_bg-ipad.png");
-    addProp(room, bathroom::front);
+    addBackdrop(room, bathroom::room2_bg);
+    addProp(room, bathroom::room2_front);
     addProps(room, bathroom::decorations);
     addProps(room, {{bathroom::tub, bathroom::tubShadow}});
     shower = addProp(room, bathroom::shower);
-    oldDoor = addProp(room, bathroom::oldDoor);
-    for (const auto& piece : bathroom::loosePieces)
-        doorPieces.push_back(addProp(room, piece.prop));
+    wall_object_1 = addProp(room, bathroom::oldDoor);
+    wall_object_4 = addProp(room, bathroom::firstPiece.prop);
+    wall_object_3 = addProp(room, bathroom::secondPiece.prop);
+    wall_object_2 = addProp(room, bathroom::lastPiece.prop);
     door_hotspot = addProp(room, bathroom::doorHotspot);
-    room2_characters = addFamily(room, {{{220, 150}, {400, 70}, {400, 70}}}, 3);
+    shower_sparkle = addSparkle(Task::bath);
+    door_sparkle = addSparkle(Task::door);
+    RandomCharacters_View2();
 }
 
 void House::buildLampRoom(Node& room) {
     room3_bg = addBackdrop(room, lampRoom::wholeWall);
     addProp(room, lampRoom::potShadow);
     broken_pot = addProp(room, lampRoom::brokenPot);
-    for (const auto& shard : lampRoom::shards)
-        potPieces.push_back(addProp(room, shard.prop));
-    addProp(room, lampRoom::wholePot);
+    pot_piece_2 = addProp(room, lampRoom::rightShard.prop);
+    pot_piece_3 = addProp(room, lampRoom::leftShard.prop);
+    addProp(room, lampRoom::pot_whole);
     wall_hotspot = addProp(room, lampRoom::wallHotspot);
-    addFamily(room, {{{370, 120}, {570, 120}, {520, 30}}}, 0);
+    addBystanders(room, room3_characters);
     addProps(room, lampRoom::decorations);
     lamp = addProp(room, lampRoom::lampShade);
+    lamp_sparkle = addSparkle(Task::lamp);
+    wall_sparkle = addSparkle(Task::brickWall);
+    pot_sparkle = addSparkle(Task::pot);
 }
 
 void House::buildAquariumRoom(Node& room) {
     addProp(room, aquariumRoom::garden);
-    addBackdrop(room, "view_17_bg-ipad.png");
+    addBackdrop(room, aquariumRoom::room4_bg);
     addProps(room, aquariumRoom::decorations);
+    addProp(room, aquariumRoom::aquarium_shadow);
     aquarium = addProp(room, aquariumRoom::aquarium);
     aquarium_sand = addProp(room, aquariumRoom::sand);
     floor_cement = addProp(room, aquariumRoom::cement);
     picture_frame = addProp(room, {chosenFrame(), aquariumRoom::framePlaces[0], 0, gridScale * 0.35f});
     addProp(room, aquariumRoom::screw);
-    addCharacter(room, Outfit::father, grid(230, 120), 0);
-    addCharacter(room, Outfit::child, grid(620, 50), 3);
+    aquarium_sparkle = addSparkle(Task::aquarium);
+    floor_sparkle = addSparkle(Task::floor);
+    frame_sparkle = addSparkle(Task::picture);
+    addBystanders(room, room4_characters);
 }
 
 void House::buildWorkshop(Node& room) {
     using namespace workshop;
-    addBackdrop(room, "view_23_bg-ipad-01.png");
+    addBackdrop(room, room5_bg);
     addProps(room, fixtures);
     addProps(room, onShelves);
     addProps(room, {{door, fan, light, stepladder, photo, photoHook, bench}});
     toolkit_box = addProp(room, toolBox);
     dropTools(room);
     robots = room.add(make<Robots>(), Robots::layerZ);
+    robot_sparkle = addSparkle(Task::machines);
+    toolkit_sparkle = addSparkle(Task::toolKit);
 }
 
-void House::addSparkles() {
-    for (const auto& [task, room, at, z] : sparkleTable) {
-        sparkles[task] = addParticles(page(room), "SelectionParticle.plist", at, z);
-        sparkles[task]->setPositionType(ParticleSystem::PositionType::grouped);
-    }
+void House::RandomCharacters() {
+    room1_characters = addFamily(page(Room::bedroom), {{{0, 0}, {0, 0}, {400, 70}}});
+}
+
+void House::RandomCharacters_View2() {
+    room2_characters = addFamily(page(Room::bathroom), {{{220, 150}, {400, 70}, {400, 70}}});
+}
+
+ParticleSystem* House::addSparkle(Task task) const {
+    const Sparkle& place = sparkleOf(task);
+    ParticleSystem* sparkle = addParticles(page(place.room), "SelectionParticle.plist", place.at, place.z);
+    sparkle->setPositionType(ParticleSystem::PositionType::grouped);
+    return sparkle;
 }
 
 void House::addLocks() {
@@ -153,11 +193,11 @@ void House::addLocks() {
 }
 
 Room roomOf(Task task) {
-    return std::ranges::find(sparkleTable, task, &Sparkle::task)->room;
+    return sparkleOf(task).room;
 }
 
 GridPoint sparklePlace(Task task) {
-    return std::ranges::find(sparkleTable, task, &Sparkle::task)->at;
+    return sparkleOf(task).at;
 }
 
 bool isBought(Room room) {

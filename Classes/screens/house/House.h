@@ -5,8 +5,6 @@
 #include "Classes/screens/house/Carousel.h"
 #include "Classes/screens/house/Robots.h"
 
-#include <map>
-
 namespace wobbly {
 
 /// Both parents, then the child.
@@ -19,7 +17,6 @@ struct House {
     Layer& page(Room room) const { return carousel->page(room); }
 
     Carousel* carousel = nullptr;
-    std::map<Task, ParticleSystem*> sparkles;
     /// The bedroom has neither.
     PerRoom<Sprite*> room_shades;
     PerRoom<Sprite*> room_locks;
@@ -34,28 +31,45 @@ struct House {
     Sprite* chair_right = nullptr;
     Sprite* chair_broken = nullptr;
     FamilyMembers room1_characters{};
+    ParticleSystem* bed_sparkle = nullptr;
+    ParticleSystem* cupboard_sparkle = nullptr;
+    ParticleSystem* chair_sparkle = nullptr;
 
     Sprite* shower = nullptr;
-    Sprite* oldDoor = nullptr;
-    std::vector<Sprite*> doorPieces;
+    /// The old door, and the three pieces that fall off it.
+    Sprite* wall_object_1 = nullptr;
+    Sprite* wall_object_2 = nullptr;
+    Sprite* wall_object_3 = nullptr;
+    Sprite* wall_object_4 = nullptr;
     Sprite* door_hotspot = nullptr;
     /// The last piece has fallen off the door, which may now be tapped.
     bool door_flag = false;
     FamilyMembers room2_characters{};
+    ParticleSystem* shower_sparkle = nullptr;
+    ParticleSystem* door_sparkle = nullptr;
 
     Sprite* room3_bg = nullptr;
     Sprite* wall_hotspot = nullptr;
     Sprite* broken_pot = nullptr;
-    std::vector<Sprite*> potPieces;
+    Sprite* pot_piece_2 = nullptr;
+    Sprite* pot_piece_3 = nullptr;
     Sprite* lamp = nullptr;
+    ParticleSystem* lamp_sparkle = nullptr;
+    ParticleSystem* wall_sparkle = nullptr;
+    ParticleSystem* pot_sparkle = nullptr;
 
     Sprite* aquarium = nullptr;
     Sprite* aquarium_sand = nullptr;
     Sprite* floor_cement = nullptr;
     Sprite* picture_frame = nullptr;
+    ParticleSystem* aquarium_sparkle = nullptr;
+    ParticleSystem* floor_sparkle = nullptr;
+    ParticleSystem* frame_sparkle = nullptr;
 
     Sprite* toolkit_box = nullptr;
     Robots* robots = nullptr;
+    ParticleSystem* robot_sparkle = nullptr;
+    ParticleSystem* toolkit_sparkle = nullptr;
 
 private:
     void buildBedroom(Node& room);
@@ -63,7 +77,10 @@ private:
     void buildLampRoom(Node& room);
     void buildAquariumRoom(Node& room);
     void buildWorkshop(Node& room);
-    void addSparkles();
+    /// The families of the bedroom and the bathroom, who take their real places in their rooms' intros.
+    void RandomCharacters();
+    void RandomCharacters_View2();
+    ParticleSystem* addSparkle(Task task) const;
     void addLocks();
 };
 

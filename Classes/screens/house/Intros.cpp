@@ -28,13 +28,21 @@ constexpr FamilyPlaces bathroomPlaces[] = {
     {Family::elephant, {{{600, 20}, {-50, 90}, {170, -30}}}},
 };
 
-void Character_Position(const FamilyMembers& members, std::span<const FamilyPlaces> table) {
+void placeFamily(const FamilyMembers& members, std::span<const FamilyPlaces> table) {
     const auto places = std::ranges::find(table, game.Character_Selected, &FamilyPlaces::family);
     if (places == table.end())
         return;
     for (std::size_t i = 0; i < members.size(); ++i)
         members[i]->setPosition(places->at[i]);
     members.back()->setScale(places->childScale);
+}
+
+void Character_Position(const House& house) {
+    placeFamily(house.room1_characters, bedroomPlaces);
+}
+
+void Character_Position_View2(const House& house) {
+    placeFamily(house.room2_characters, bathroomPlaces);
 }
 
 // A task can be tapped while its room still slides in, and so be done before the intro begins.
@@ -52,21 +60,18 @@ void breakBedroom(House& house, const Action& crash) {
     }
     if (toDo(Task::stairAndBed))
         house.stair->run(sequence(untilTourEnds, together(moveBy(0.7, grid(-220, -80)), rotateBy(0.7, -90))));
-    Character_Position(house.room1_characters, bedroomPlaces);
+    Character_Position(house);
 }
 
 void breakBathroom(House& house, const Action& crash) {
     if (toDo(Task::door)) {
-        std::vector<Action> falls;
-        for (const auto& piece : bathroom::loosePieces)
-            falls.push_back(fallOff(piece));
         const Action Door_Done = call([&house] { house.door_flag = true; });
-        falls.front() = together(falls.front(), sequence(delay(bathroom::loosePieces[0].fallsAfter), crash));
-        falls.back() = sequence(falls.back(), Door_Done);
-        for (std::size_t i = 0; i < falls.size(); ++i)
-            house.doorPieces[i]->run(falls[i]);
+        house.wall_object_4->run(sequence(delay(bathroom::firstPiece.fallsAfter), crash));
+        house.wall_object_4->run(fallOff(bathroom::firstPiece));
+        house.wall_object_3->run(fallOff(bathroom::secondPiece));
+        house.wall_object_2->run(sequence(fallOff(bathroom::lastPiece), Door_Done));
     }
-    Character_Position(house.room2_characters, bathroomPlaces);
+    Character_Position_View2(house);
 }
 
 void breakLampRoom(House& house, const Action& crash) {
@@ -74,8 +79,8 @@ void breakLampRoom(House& house, const Action& crash) {
     if (toDo(Task::lamp))
         house.lamp->run(moveTo(0.5, lampRoom::fallenShade));
     if (toDo(Task::pot)) {
-        for (std::size_t i = 0; i < house.potPieces.size(); ++i)
-            house.potPieces[i]->run(moveTo(0.5, lampRoom::shards[i].landsAt));
+        house.pot_piece_2->run(moveTo(0.5, lampRoom::rightShard.landsAt));
+        house.pot_piece_3->run(moveTo(0.5, lampRoom::leftShard.landsAt));
     }
     if (toDo(Task::brickWall)) {
         puffSmoke(house.page(Room::lampRoom), lampRoom::hole);

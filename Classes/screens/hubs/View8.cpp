@@ -33,7 +33,7 @@ void stopHint(ParticleSystem* hint) {
 } // namespace
 
 void View8::buildRoom() {
-    addProps(*this, {{{"View8_bg-ipad.png", gridCentre}, front}});
+    addProps(*this, {{{room2_bg, gridCentre}, room2_front}});
     addProps(*this, decorations);
     tub_ = addProp(*this, tub);
     addProps(*this, {{tubShadow, shower}});
@@ -53,7 +53,7 @@ void View8::addDoor() {
         hangPaintedDoor(*this);
     } else if (game.View12_Done == Progress::toDo) {
         addProp(*this, oldDoor);
-        for (const LoosePiece& piece : loosePieces)
+        for (const LoosePiece& piece : {firstPiece, secondPiece, lastPiece})
             addProp(*this, piece.prop)->run(fallOff(piece));
     }
 }

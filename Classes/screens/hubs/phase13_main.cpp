@@ -30,7 +30,7 @@ void phase13_main::buildRoom() {
     background_ = addProp(*this, {wholeWall, gridCentre});
     addProp(*this, potShadow);
     pot_ = addProp(*this, brokenPot);
-    for (const Shard& shard : shards)
+    for (const Shard& shard : {rightShard, leftShard})
         shards_.push_back(addProp(*this, {shard.prop.picture, shard.landsAt, shard.prop.z}));
     addProps(*this, decorations);
     lamp_ = addProp(*this, lampShade);

@@ -12,7 +12,7 @@ constexpr Prop backdrop[] = {
     garden,
     {"view_17_dog-character.png", {702, 384}},
     {"view_17_slider-ani.png", {642, 400}},
-    {"view_17_bg-ipad.png", gridCentre},
+    {room4_bg, gridCentre},
 };
 constexpr Prop frame{.picture = "view_17_frame.png", .at = fallenFrame, .rotation = fallenFrameTilt};
 constexpr int familyZ = 15;
@@ -22,6 +22,7 @@ constexpr int familyZ = 15;
 void phase_17::buildRoom() {
     addProps(*this, backdrop);
     addProps(*this, decorations);
+    addProp(*this, aquarium_shadow);
     aquarium_ = addProp(*this, aquarium);
     addProp(*this, sand);
     cement_ = addProp(*this, cement);

@@ -51,7 +51,7 @@ void phase_23::buildRoom() {
 }
 
 void phase_23::addFurniture() {
-    addProp(*this, {"view_23_bg-ipad-01.png", gridCentre});
+    addProp(*this, {room5_bg, gridCentre});
     addProps(*this, fixtures);
     addProp(*this, {"view_23_bg-ipad-02.png", gridCentre});
     for (const Prop& thing : onShelves)

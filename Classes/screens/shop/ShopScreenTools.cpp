@@ -1,6 +1,7 @@
 #include "Classes/screens/shop/ShopScreenTools.h"
 
 #include "Classes/frame/Fonts.h"
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
 #include "Classes/screens/CustomInApp.h"
 #include "Classes/screens/shop/Shop_Level.h"
@@ -44,7 +45,7 @@ void leaveShop() {
 ShopScreenTools::ShopScreenTools() : Stall(game.isShopScreenOpen) {}
 
 void ShopScreenTools::init() {
-    buildStall({.stall = gridCentre, .coinPlate = {coinPlate, {506, 670}}, .balance = {520, 670}});
+    buildStall({.stall = gridCentre, .coinPlate = {coinPlate, {506, 670}}, .balance = {520, 670}}, [this] { closePressed(); });
     Menu* shelf = add(make<Menu>());
     for (const ToolSet& set : toolSets)
         addOffer(*shelf, set);
@@ -82,7 +83,12 @@ void ShopScreenTools::CheckInApp() {
 
 void ShopScreenTools::closePressed() {
     leaveShop();
+    playClick();
     closeAfter(scaleTo(0.5, 0));
+}
+
+void ShopScreenTools::ccTouchesBegan(const Touch& touch) {
+    logTouch(touch);
 }
 
 void ShopScreenTools::backKey() {

@@ -27,7 +27,8 @@ private:
     void JustClicked(const ToolSet& set);
     /// Ticks off the sets that the child owns.
     void CheckInApp();
-    void closePressed() override;
+    void closePressed();
+    void ccTouchesBegan(const Touch& touch) override;
     void backKey() override;
 
     std::vector<Offer> offers_;

@@ -24,8 +24,8 @@ constexpr int miniGameMenuZ = 100001;
 Shop_Level::Shop_Level() : Stall(game.isPopupOpen) {}
 
 void Shop_Level::init() {
-    buildStall({.stall = {512, 393}, .coinPlate = {"main_coin.png", {517, 578}}, .balance = {523, 578}});
-    addButton(*this, playButton, [this] { openMiniGames(); });
+    buildStall({.stall = {512, 393}, .coinPlate = {"main_coin.png", {517, 578}}, .balance = {523, 578}}, [this] { ActionOnButton(Button::close); });
+    addButton(*this, playButton, [this] { ActionOnButton(Button::playMiniGames); });
     addCaption();
 }
 
@@ -37,8 +37,12 @@ void Shop_Level::addCaption() {
         addLabel(*this, "Play Mini Games", englishStyle, grid(528, 415));
 }
 
-void Shop_Level::openMiniGames() {
+void Shop_Level::ActionOnButton(Button button) {
     playClick();
+    if (button == Button::close) {
+        close();
+        return;
+    }
     game.isComeFromToolsShopScreen = true;
     game.mini = add(MiniGame_LevelScreen::create(game.isPopupMInigameOpen), miniGameMenuZ);
 }

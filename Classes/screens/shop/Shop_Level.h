@@ -11,10 +11,11 @@ public:
     Shop_Level();
 
 private:
+    enum class Button { close, playMiniGames };
+
     void init() override;
     void addCaption();
-    void openMiniGames();
-    void closePressed() override { close(); }
+    void ActionOnButton(Button button);
     void backKey() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Classes/frame/Fonts.h"
 #include "Classes/frame/KOVRewards.h"
+#include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
 
 namespace wobbly {
@@ -14,16 +15,14 @@ constexpr TextStyle balanceStyle{.font = fonts::plain, .size = 30, .maxWidth = 7
 
 } // namespace
 
-void Stall::buildStall(const Layout& layout) {
+void Stall::buildStall(const Layout& layout, std::function<void()> onClose) {
     demoClass::setMainScreen(false);
+    setTouchEnabled(true);
     demoClass::KOVPromotion_HideMoreButton();
 
     addButton(*this, backdrop)->setOpacity(backdropOpacity);
     addProp(*this, {"coin_big-box.png", layout.stall});
-    addButton(*this, closeButton, [this] {
-        playClick();
-        closePressed();
-    });
+    addButton(*this, closeButton, std::move(onClose));
     addProp(*this, layout.coinPlate);
     balance_ = addLabel(*this, "", balanceStyle, layout.balance);
     UpdateCoinLabel();
@@ -32,6 +31,10 @@ void Stall::buildStall(const Layout& layout) {
 
 void Stall::UpdateCoinLabel() {
     balance_->setText(std::to_string(KOVRewards::getCoins()));
+}
+
+void Stall::ccTouchesMoved(const Touch& touch) {
+    logTouch(touch);
 }
 
 } // namespace wobbly

@@ -16,11 +16,11 @@ protected:
 
     using Popup::Popup;
 
-    void buildStall(const Layout& layout);
-    virtual void closePressed() = 0;
+    void buildStall(const Layout& layout, std::function<void()> onClose);
 
 private:
     void UpdateCoinLabel();
+    void ccTouchesMoved(const Touch& touch) override;
 
     Label* balance_ = nullptr;
 };

@@ -20,7 +20,8 @@ TEST(House, EverySparklingObjectAndItsSparkleOpenItsOwnTask) {
         std::string_view scene;
         std::vector<GridPoint> alsoAt;
     } cases[] = {
-        {Task::chair, "View4"},
+        // The chair's back stands before the bed.
+        {Task::chair, "View4", {{725, 255}}},
         {Task::cupboard, "phase_7"},
         {Task::stairAndBed, "View2"},
         {Task::bath, "View9"},
@@ -47,8 +48,7 @@ TEST(House, EverySparklingObjectAndItsSparkleOpenItsOwnTask) {
             EXPECT_THAT(openTasks(), ElementsAre(task));
             EXPECT_EQ(game.Running_view, Screen::task);
             EXPECT_THAT(play.heard(), Contains("Other Button.mp3"));
-            // Some tasks are not built yet.
-            EXPECT_THAT(play.scene(), testing::AnyOf(scene, "LevelScreen"));
+            EXPECT_EQ(play.scene(), scene);
         }
     }
 }
