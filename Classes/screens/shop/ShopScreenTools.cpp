@@ -45,7 +45,8 @@ void leaveShop() {
 ShopScreenTools::ShopScreenTools() : Stall(game.isShopScreenOpen) {}
 
 void ShopScreenTools::init() {
-    buildStall({.stall = gridCentre, .coinPlate = {coinPlate, {506, 670}}, .balance = {520, 670}}, [this] { closePressed(); });
+    buildStall({.stall = gridCentre, .coinPlate = {coinPlate, {506, 670}}, .balance = {520, 670}},
+               [this] { closePressed(); });
     Menu* shelf = add(make<Menu>());
     for (const ToolSet& set : toolSets)
         addOffer(*shelf, set);

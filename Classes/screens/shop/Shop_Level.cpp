@@ -24,7 +24,8 @@ constexpr int miniGameMenuZ = 100001;
 Shop_Level::Shop_Level() : Stall(game.isPopupOpen) {}
 
 void Shop_Level::init() {
-    buildStall({.stall = {512, 393}, .coinPlate = {"main_coin.png", {517, 578}}, .balance = {523, 578}}, [this] { ActionOnButton(Button::close); });
+    buildStall({.stall = {512, 393}, .coinPlate = {"main_coin.png", {517, 578}}, .balance = {523, 578}},
+               [this] { ActionOnButton(Button::close); });
     addButton(*this, playButton, [this] { ActionOnButton(Button::playMiniGames); });
     addCaption();
 }
