@@ -5,13 +5,14 @@
 
 namespace wobbly {
 
-void ExitSequence::leaveAfter(double seconds) {
+void ExitSequence::leaveAfter(double seconds, HostOrder order) {
     begun_ = true;
-    unschedule(&ExitSequence::redirect);
+    unscheduleAll();
+    const auto leave = order == HostOrder::promotionFirst ? &ExitSequence::redirect_main : &ExitSequence::redirect;
     if (seconds > 0)
-        scheduleOnce(&ExitSequence::redirect, seconds);
+        scheduleOnce(leave, seconds);
     else
-        redirect();
+        (this->*leave)();
 }
 
 void ExitSequence::redirect() {
@@ -19,6 +20,16 @@ void ExitSequence::redirect() {
         demoClass::ShowIadFullScreenAd();
         demoClass::KOVPromotion_ShowMoreButton();
     }
+    returnToHouse();
+}
+
+void ExitSequence::redirect_main() {
+    demoClass::KOVPromotion_ShowMoreButton();
+    demoClass::ShowIadFullScreenAd();
+    returnToHouse();
+}
+
+void ExitSequence::returnToHouse() const {
     game.Running_view = Screen::house;
     game.guard(task_) = 0;
     if (rules_.toRootScene)

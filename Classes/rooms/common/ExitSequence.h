@@ -14,17 +14,22 @@ struct ExitRules {
     bool tellsHost = true;
 };
 
+/// The order in which the host is asked for an advertisement and for its promotion button.
+enum class HostOrder { advertisementFirst, promotionFirst };
+
 /// The way back to the house screen. It keeps its own time, so nothing that the scene cancels can strand it.
 class ExitSequence final : public Node {
 public:
     ExitSequence(Task task, const ExitRules& rules) : task_(task), rules_(rules) {}
 
     /// Asked again meanwhile, it waits anew.
-    void leaveAfter(double seconds);
+    void leaveAfter(double seconds, HostOrder order);
     bool begun() const { return begun_; }
 
 private:
     void redirect();
+    void redirect_main();
+    void returnToHouse() const;
 
     Task task_;
     ExitRules rules_;

@@ -76,10 +76,10 @@ void TaskSceneFrame::door_main() {
     leaveUnderCover(setup_.exit.coverSeconds);
 }
 
-void TaskSceneFrame::leaveUnderCover(double seconds) {
+void TaskSceneFrame::leaveUnderCover(double seconds, HostOrder order) {
     if (overlay_)
         overlay_->cover();
-    exit_->leaveAfter(seconds);
+    exit_->leaveAfter(seconds, order);
 }
 
 } // namespace wobbly

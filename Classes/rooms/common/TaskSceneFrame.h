@@ -66,7 +66,7 @@ protected:
     /// The back button, the back key and most endings: everything stops, the cover comes, and the scene leaves.
     void door_main();
     /// For an ending that lets the last sounds play out under the cover.
-    void leaveUnderCover(double seconds);
+    void leaveUnderCover(double seconds, HostOrder order = HostOrder::advertisementFirst);
     bool leaving() const { return exit_->begun(); }
 
     void keyBackClicked() override { door_main(); }

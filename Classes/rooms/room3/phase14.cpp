@@ -27,7 +27,11 @@ constexpr GridPoint handAway{1200, 511};
 constexpr Rect nearSocket = gridRect(500, 300, 610, 400);
 constexpr GridPoint inSocket{561, 390};
 constexpr GridPoint switchPlace{663, 150};
+
+constexpr int vignetteZ = 20;
 constexpr int glowZ = 21;
+constexpr int specksZ = 50;
+constexpr int sparkleZ = 100;
 
 struct SpeckKind {
     std::string_view picture;
@@ -59,7 +63,7 @@ void phase14::buildProps() {
 
     addProp(*this, {"phase14_main_switch.png", switchPlace});
     switch_ = addProp(*this, {"phase14_switch-off.png", switchPlace});
-    vignette_ = addProp(*this, {"phase14_bg-lamp.png", gridCentre, 20, gridScale * Vec2{1.5, 1}});
+    vignette_ = addProp(*this, {"phase14_bg-lamp.png", gridCentre, vignetteZ, gridScale * Vec2{1.5, 1}});
     vignette_->setOpacity(0);
     glow_ = addProp(*this, {.picture = "phase14_lamp-glow.png", .at = {563, 528}, .z = glowZ, .hidden = true});
     glow_->setBlend(blends::light);
@@ -72,7 +76,7 @@ void phase14::buildProps() {
 }
 
 void phase14::buildSpecks() {
-    specks_ = add(make<Node>(), 50);
+    specks_ = add(make<Node>(), specksZ);
     specks_->setVisible(false);
     for (const auto& [picture, starts] : speckKinds) {
         for (const GridPoint start : starts) {
@@ -103,9 +107,7 @@ void phase14::touchBegan(const Touch& touch) {
         playEffect("switch on.mp3");
         finger_ = touch.id;
     } else if (handyman_->tap(point)) {
-        backButton().setEnabled(false);
-        setTouchEnabled(false);
-        leaveUnderCover(2.5);
+        highFive();
     }
 }
 
@@ -158,7 +160,7 @@ void phase14::armSwitch() {
     step_ = Step::lightSwitch;
     finger_.reset();
     vignette_->run(fadeIn(1));
-    sparkle_ = addParticles(*this, "Start_parti.plist", switchPlace, 100);
+    sparkle_ = addParticles(*this, "Start_parti.plist", switchPlace, sparkleZ);
     schedule(&phase14::reset_parti, 1, 0.5);
     cue(shadePraise, 0.5);
 }
@@ -174,6 +176,12 @@ void phase14::switchOn() {
     finishTask();
     handyman_->rise();
     specks_->setVisible(true);
+}
+
+void phase14::highFive() {
+    backButton().setEnabled(false);
+    setTouchEnabled(false);
+    leaveUnderCover(2.5, HostOrder::promotionFirst);
 }
 
 } // namespace wobbly

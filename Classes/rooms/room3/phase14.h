@@ -37,6 +37,7 @@ private:
     void armSwitch();
     void reset_parti() { sparkle_->restart(); }
     void switchOn();
+    void highFive();
 
     Step step_ = Step::bulb;
     /// The finger that holds what this step is about: the bulb, a shade or the switch.

@@ -63,8 +63,10 @@ TEST_P(LampTask, LightsTheDarkRoom) {
     play.shot("lamp-5-lit");
 
     room1::giveHighFive(play);
+    play.host().calls.clear();
     EXPECT_FALSE(play.waitForScene("LevelScreen", 2.3));
     ASSERT_TRUE(play.waitForScene("LevelScreen", 0.4));
+    EXPECT_THAT(play.host().calls, ElementsAre("showMore", testing::StartsWith("open admob")));
     play.wait(3);
     EXPECT_EQ(game.pahse14_complated, Progress::celebrated);
 }
