@@ -28,6 +28,8 @@ constexpr int panelZ = 10;
 /// The bay in the wallpaper, 750 x 600 on the grid, cut down to whole points.
 constexpr Size baySize{static_cast<int>(gridX(750)), static_cast<int>(gridY(600))};
 constexpr GridPoint bayCentre{516, 475};
+/// The plaster shows through the paint, which would otherwise be one flat, glaring field.
+constexpr int paintOpacity = 145;
 /// From the finger in the window to the brush on the bay's sheet. On the screen that is under the roller's sleeve.
 constexpr Vec2 fingerToBrush = grid(-100, -100);
 
@@ -35,12 +37,14 @@ constexpr Vec2 fingerToBrush = grid(-100, -100);
 
 void WallPaint::build() {
     canvas_ = PaintCanvas(scene_, {.tip = {.picture = "White_Dot.png", .scale = gridScale * 1.5},
-                                   .z = 5,
+                                   .z = wallZ,
                                    .turnsTip = false,
                                    .size = baySize,
                                    .centre = bayCentre});
     canvas_.tip().setPosition(grid(500, 700));
     canvas_.tip().setColor(colors::red);
+    canvas_.sheet().setOpacity(paintOpacity);
+    addProp(scene_, {"view15_trim.png", bayCentre, wallZ});
     addWallDetectors(canvas_);
     set_panel();
 }
@@ -54,16 +58,16 @@ void WallPaint::set_panel() {
 }
 
 void WallPaint::panel_move() const {
-    slidePanel(true);
+    slidePanel(Side::in);
 }
 
 void WallPaint::panel_move_out() const {
-    slidePanel(false);
+    slidePanel(Side::out);
 }
 
-void WallPaint::slidePanel(bool in) const {
-    const auto slide = [in](Node& part, float inX) {
-        part.runAlone(swoopTo(0.5, {gridX(in ? inX : awayX), part.position().y}));
+void WallPaint::slidePanel(Side side) const {
+    const auto slide = [side](Node& part, float inX) {
+        part.runAlone(swoopTo(0.5, {gridX(side == Side::in ? inX : awayX), part.position().y}));
     };
     slide(*panel_, 0);
     for (Sprite* tin : tins_)
@@ -75,22 +79,23 @@ bool WallPaint::pick(Vec2 point) {
     for (std::size_t i = 0; i < tins_.size(); ++i) {
         if (tins_[i]->contains(point)) {
             playEffect("colour tap.mp3");
-            load(tins[i].paint, false);
+            erasing_ = false;
+            load(tins[i].paint);
             return true;
         }
     }
     if (!eraser_->contains(point))
         return false;
     playClick();
-    load(colors::blue, true);
+    erasing_ = true;
+    load(colors::blue);
     return true;
 }
 
-void WallPaint::load(Color color, bool erasing) {
-    erasing_ = erasing;
-    canvas_.setDetecting(!erasing);
+void WallPaint::load(Color color) {
+    canvas_.setDetecting(!erasing_);
     Sprite& brush = canvas_.tip();
-    brush.setBlend(erasing ? blends::erase : blends::normal);
+    brush.setBlend(erasing_ ? blends::erase : blends::normal);
     // It dabs once where the last stroke ended, before it takes the new colour.
     canvas_.sheet().stamp(brush);
     brush.setColor(color);

@@ -9,6 +9,9 @@ namespace wobbly {
 /// The roller, and the panel from which the child drags a colour, or the eraser, onto the wall.
 class WallPaint {
 public:
+    /// Of the paint, and of the room round it.
+    static constexpr int wallZ = 5;
+
     explicit WallPaint(TaskSceneFrame& scene) : scene_(scene) {}
 
     void build();
@@ -26,10 +29,12 @@ public:
     bool covered() const;
 
 private:
+    enum class Side { in, out };
+
     void set_panel();
     void panel_move_out() const;
-    void slidePanel(bool in) const;
-    void load(Color color, bool erasing);
+    void slidePanel(Side side) const;
+    void load(Color color);
 
     TaskSceneFrame& scene_;
     PaintCanvas canvas_;

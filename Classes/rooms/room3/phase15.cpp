@@ -41,6 +41,8 @@ constexpr CharacterWalkIn::Plan beforeWall{{
     {{{{100, 100}}, {{300, 100}}, {{200, 0}}}},
 }};
 
+constexpr int familyZ = 25;
+
 } // namespace
 
 phase15::phase15()
@@ -55,14 +57,14 @@ void phase15::buildProps() {
         addProp(*this, from)->run(swoopTo(1, to));
     decorations_ = DecorTap(*this, decorations);
     bricks_.brick_part();
-    addProp(*this, {"view15_bg-02.png", gridCentre, 5});
+    addProp(*this, {"view15_bg-02.png", gridCentre, WallPaint::wallZ});
     cement_.build();
     paint_.build();
 }
 
 void phase15::buildCast() {
     next_ = SwingNextButton(*this, {.x = 950, .clicks = false}, [this] { main_next(); });
-    family_ = CharacterWalkIn(*this, 25);
+    family_ = CharacterWalkIn(*this, familyZ);
     for (Characters* member : family_.members())
         watchFinger(*member);
 }

@@ -24,6 +24,7 @@ constexpr Decoration tiltingFrames[] = {
 };
 constexpr Prop sunRays{"view_16_window_main_raies.png", {987, 728}, 0, {gridScale.x, 0}, {0.9, 0.9}};
 constexpr int potZ = 10;
+constexpr int starsZ = 50;
 
 } // namespace
 
@@ -103,7 +104,7 @@ void phase16::showFinishedPot() {
     outline_->setZOrder(potZ);
     pieces_.hide();
     handyman_->rise();
-    RewardBurst::finished(*this, grid(400, 384), 50);
+    RewardBurst::finished(*this, grid(400, 384), starsZ);
 }
 
 void phase16::highFive() {

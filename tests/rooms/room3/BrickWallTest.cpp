@@ -12,6 +12,11 @@ using namespace room3;
 constexpr std::string_view roller = "view15_use-roler-01.png";
 constexpr std::string_view nextButton = "Seeting_main_next-level-button.png";
 
+/// Paint is thin, so only its own channel tells it from the grey under it.
+bool reddened(Color color) {
+    return color.r > color.g + 100 && color.r > color.b + 100;
+}
+
 void layAllBricks(Player& play) {
     play.open(&phase15::scene);
     play.wait(1.1);
@@ -75,8 +80,9 @@ TEST_P(BrickWallTask, IsBrickedCementedAndPainted) {
     EXPECT_THAT(play.heard(), ElementsAre("colour tap.mp3", "colore wall.mp3", "it looks Awesome.mp3"));
     EXPECT_EQ(game.pahse15_complated, Progress::finished);
     const Image painted = play.screen();
-    EXPECT_EQ(colorAt(painted, high), colors::green);
-    for (const GridPoint outside : {GridPoint{900, 450}, GridPoint{500, 168}})
+    EXPECT_GT(colorAt(painted, high).g, colorAt(painted, high).r + 100);
+    EXPECT_NE(colorAt(painted, high), colorAt(painted, low)) << "the plaster shows through";
+    for (const GridPoint outside : {GridPoint{900, 450}, GridPoint{500, 210}})
         EXPECT_EQ(colorAt(painted, outside), colorAt(cemented, outside));
     play.shot("wall-7-painted");
 
@@ -106,14 +112,14 @@ TEST(BrickWall, PaintLandsUnderTheRollerAndTheEraserStaysInHand) {
     play.wait(0.6);
     EXPECT_FALSE(play.sees(roller));
     const Image striped = play.screen();
-    EXPECT_EQ(colorAt(striped, {sleeve.x + 60, sleeve.y}), colors::red);
+    EXPECT_PRED1(reddened, colorAt(striped, {sleeve.x + 60, sleeve.y}));
     EXPECT_EQ(colorAt(striped, {sleeve.x + 90, sleeve.y}), colorAt(bare, {sleeve.x + 90, sleeve.y}));
-    EXPECT_EQ(colorAt(striped, {sleeve.x, sleeve.y + 60}), colors::red);
+    EXPECT_PRED1(reddened, colorAt(striped, {sleeve.x, sleeve.y + 60}));
     EXPECT_EQ(colorAt(striped, {sleeve.x, sleeve.y - 90}), colorAt(bare, {sleeve.x, sleeve.y - 90}));
 
     play.tapOn("view15_eraser.png");
     play.wait(0.6);
-    EXPECT_EQ(play.pixel(earlier), colors::red);
+    EXPECT_PRED1(reddened, play.pixel(earlier));
     play.drag({200, 400}, {600, 400});
     EXPECT_EQ(play.pixel(earlier), colorAt(bare, earlier));
     EXPECT_EQ(game.pahse15_complated, Progress::toDo);
