@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/frame/Props.h"
+#include "Classes/rooms/common/VoiceCue.h"
 
 namespace wobbly {
 
@@ -13,6 +14,8 @@ public:
     };
     static constexpr Blinking calmBlinking{2.5, 5};
     static constexpr Blinking livelyBlinking{5, 2.5};
+    /// What the voice says as he rises.
+    static constexpr Sentence invitation = "Give a hi fi i am so happy.mp3";
 
     /// Builds him in a scene.
     static HighFiveEnding* set_charcter(Node& scene, Blinking blinking = calmBlinking);

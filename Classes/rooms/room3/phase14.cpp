@@ -9,7 +9,6 @@ namespace wobbly {
 namespace {
 
 constexpr Sentence shadePraise = "it looks Awesome.mp3";
-constexpr Sentence askForHighFive = "Give a hi fi i am so happy.mp3";
 
 constexpr Prop furnishings[] = {
     {"view_14_table.png", {542, 130}},      {"view_14_pot.png", {147, 209}},       {"view_14_tv.png", {942, 164}},
@@ -171,7 +170,7 @@ void phase14::switchOn() {
     glow_->setVisible(true);
     unschedule(&phase14::reset_parti);
     std::exchange(sparkle_, nullptr)->removeFromParent();
-    cue(askForHighFive, 0.5);
+    cue(HighFiveEnding::invitation, 0.5);
     shades_.raiseShadesTo(glowZ);
     finishTask();
     handyman_->rise();

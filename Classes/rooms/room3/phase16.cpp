@@ -7,8 +7,6 @@
 namespace wobbly {
 namespace {
 
-constexpr Sentence askForHighFive = "Give a hi fi i am so happy.mp3";
-
 constexpr Prop toys[] = {
     {"view_16_toy_1.png", {130, 508}}, {"view_16_toy_2.png", {273, 413}}, {"view_16_toy_3.png", {237, 508}},
     {"view_16_toy_4.png", {69, 413}},  {"view_16_toy_5.png", {171, 413}}, {"view_16_toy_6.png", {72, 303}},
@@ -99,7 +97,7 @@ void phase16::letGo() {
 }
 
 void phase16::showFinishedPot() {
-    cue(askForHighFive, 1);
+    cue(HighFiveEnding::invitation, 1);
     outline_->setPicture("view16_boo_finish.png");
     outline_->setZOrder(potZ);
     pieces_.hide();

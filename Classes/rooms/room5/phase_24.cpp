@@ -159,7 +159,7 @@ void phase_24::snapIn(int tool) {
 }
 
 void phase_24::closeKit() {
-    cue("Give a hi fi i am so happy.mp3", 2.2);
+    cue(HighFiveEnding::invitation, 2.2);
     kit_->setZOrder(looseZ);
     playEffect(clunk);
     kit_->setPicture("view_24_box-close.png");

@@ -104,7 +104,7 @@ void phase_25::offerHighFive() {
     unschedule(&phase_25::check_streap_main);
     handyman_->rise();
     RewardBurst::finished(*this, gridCentre, starsZ);
-    cue("Give a hi fi i am so happy.mp3", 1);
+    cue(HighFiveEnding::invitation, 1);
 }
 
 void phase_25::touchBegan(const Touch& touch) {
