@@ -64,10 +64,6 @@ void park(Node& node) {
     node.setPosition(parkingPlace);
 }
 
-bool parked(const Node& node) {
-    return node.position() == parkingPlace;
-}
-
 void carry(Node& node, Vec2 position) {
     node.stopActions();
     node.setPosition(position);

@@ -45,7 +45,6 @@ Label* addLabel(Node& parent, std::string_view text, const TextStyle& style, Vec
 
 /// Puts a node out of sight and out of reach of every hit test.
 void park(Node& node);
-bool parked(const Node& node);
 
 /// Puts a node there at once, and ends any move that would drag it on.
 void carry(Node& node, Vec2 position);

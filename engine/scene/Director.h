@@ -30,7 +30,6 @@ public:
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     /// While stopped, `step` does nothing.
-    bool animating() const { return animating_; }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
 

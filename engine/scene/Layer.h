@@ -15,7 +15,6 @@ public:
     /// While off the layer gets nothing; switched on again it gets the rest of a touch in progress.
     bool touchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
-    bool backKeyEnabled() const { return backKeyEnabled_; }
     void setBackKeyEnabled(bool enabled) { backKeyEnabled_ = enabled; }
 
 protected:

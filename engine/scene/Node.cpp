@@ -69,11 +69,6 @@ void Node::setZOrder(int zOrder) {
         parent_->insert(parent_->extract(*this));
 }
 
-Node* Node::childByTag(int tag) const {
-    const auto found = std::ranges::find(children_, tag, &Node::tag_);
-    return found == children_.end() ? nullptr : found->get();
-}
-
 void Node::setRunning(bool running) {
     if (running_ == running)
         return;

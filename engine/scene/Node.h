@@ -79,7 +79,6 @@ public:
     void setZOrder(int zOrder);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    Node* childByTag(int tag) const;
     /// Calls `visitor` with this node and everything in it, parents first. It must not add or remove nodes.
     void forEachNode(const auto& visitor) {
         visitor(*this);

@@ -42,7 +42,6 @@ public:
     void restart();
     /// Emits no more; the living particles live on.
     void stop() { emitting_ = false; }
-    bool emitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 private:

@@ -28,14 +28,15 @@ struct Pad final : Layer, SceneMaker<Pad> {
         const auto red = [] { return Image(1, 1, colors::red); };
         Sprite* mark = add(make<Sprite>(std::make_shared<Texture>("red mark.png", Size{100, 60}, red)));
         mark->setScale(gridScale);
-        mark->setTag(touch.id);
+        marks[touch.id] = mark;
         ccTouchesMoved(touch);
     }
-    void ccTouchesMoved(const Touch& touch) override { childByTag(touch.id)->setPosition(touch.location); }
-    void ccTouchesEnded(const Touch& touch) override { childByTag(touch.id)->removeFromParent(); }
+    void ccTouchesMoved(const Touch& touch) override { marks.at(touch.id)->setPosition(touch.location); }
+    void ccTouchesEnded(const Touch& touch) override { marks.at(touch.id)->removeFromParent(); }
     void keyBackClicked() override { ++backKeys; }
     void update(float) override { ++frames; }
 
+    std::map<int, Sprite*> marks;
     int frames = 0;
     int backKeys = 0;
 };
