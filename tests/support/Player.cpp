@@ -97,7 +97,9 @@ Color Player::pixel(GridPoint point) {
 
 void Player::shot(std::string_view name) {
     if (const char* folder = std::getenv("WOBBLY_SHOTS")) {
-        EXPECT_TRUE(screen().savePng(fmt::format("{}/{}.png", folder, name)));
+        // A playthrough runs at several frame rates side by side, and they must not write one file.
+        const std::string rate = fps() == Options{}.fps ? "" : fmt::format("@{}", fps());
+        EXPECT_TRUE(screen().savePng(fmt::format("{}/{}{}.png", folder, name, rate)));
     }
 }
 

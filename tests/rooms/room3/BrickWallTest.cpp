@@ -88,7 +88,7 @@ TEST_P(BrickWallTask, IsBrickedCementedAndPainted) {
 
     room1::pressNext(play);
     play.wait(2);
-    play.shot(fmt::format("wall-8-cheer-{}", GetParam()));
+    play.shot("wall-8-cheer");
     EXPECT_FALSE(play.waitForScene("LevelScreen", 3.8));
     ASSERT_TRUE(play.waitForScene("LevelScreen", 0.4));
     play.wait(3);

@@ -34,7 +34,7 @@ TEST_P(PotTask, NinePiecesMakeThePot) {
     play.wait(2);
     expectAllAtRestInTheRoom(play);
     EXPECT_THAT(play.heard(), Contains("Ooow the favrait pot is broken.mp3"));
-    play.shot(fmt::format("pot-1-heaps-{}", GetParam()));
+    play.shot("pot-1-heaps");
 
     const std::map<int, std::string> praise{
         {2, "you are done.mp3"}, {5, "I like your work.mp3"}, {7, "the part is ready again.mp3"}};
