@@ -71,14 +71,28 @@ TEST_F(Sounds, BothTunesPlayAsMusic) {
     }
 }
 
-// An MP3 is padded with silence, which a decoder that ignored the encoder's header would play on every lap.
-TEST_F(Sounds, SteadyLoopsHaveNoGapAtTheSeam) {
-    constexpr int twoMilliseconds = 88 * channels;
-    for (const char* name : {"drill.mp3", "tiles clean.mp3"}) {
+// Every sound that the game loops, and both tunes. An MP3 is padded with silence, which a decoder that ignored the
+// encoder's header would play on every lap; a loop cut anywhere but where its waveform meets itself clicks.
+TEST_F(Sounds, LoopsJoinWithoutAGapOrAClick) {
+    constexpr std::size_t fiveMilliseconds = 220 * channels;
+    for (const char* name : {"aquarium bubble.mp3", "cement drop.mp3", "chain roll.mp3", "chair repair.mp3",
+                             "colore wall.mp3", "colour chair.mp3", "colour mix.mp3", "drill.mp3", "glass wipe.mp3",
+                             "heavy drill.mp3", "paint down.mp3", "ROLLING SOUND.mp3", "screw fit.mp3",
+                             "tiles clean.mp3", "wood cut down.mp3", "MAIN SCREEN.mp3", "LEVEL SCREEN .mp3"}) {
         const Samples loop = decode(baked(name));
-        ASSERT_GT(loop.size(), twoMilliseconds) << name;
-        EXPECT_GT(peak(loop.first(twoMilliseconds)), peak(loop) / 20) << name;
-        EXPECT_GT(peak(loop.last(twoMilliseconds)), peak(loop) / 20) << name;
+        ASSERT_GT(loop.size(), 2 * fiveMilliseconds) << name;
+        const double loudest = peak(loop);
+        EXPECT_GT(peak(loop.first(fiveMilliseconds)), loudest / 1000) << name;
+        EXPECT_GT(peak(loop.last(fiveMilliseconds)), loudest / 1000) << name;
+
+        // Each channel's step across the seam, against the steps that the sound takes anyway.
+        std::vector<int> steps;
+        for (std::size_t i = channels; i < loop.size(); ++i)
+            steps.push_back(std::abs(loop[i] - loop[i - channels]));
+        std::ranges::nth_element(steps, steps.begin() + steps.size() * 99 / 100);
+        const int usualStep = steps[steps.size() * 99 / 100];
+        for (int channel = 0; channel < channels; ++channel)
+            EXPECT_LT(std::abs(loop[channel] - loop[loop.size() - channels + channel]), usualStep) << name;
     }
 }
 
