@@ -66,6 +66,8 @@ void phase_21_main::hand_out() const {
 void phase_21_main::touchBegan(const Touch& touch) {
     if (offeredBreaker_->contains(touch.location)) {
         take(Tool::breaker);
+        // The breaker in the finger is this one; the hand leaves empty.
+        offeredBreaker_->setVisible(false);
     } else if (shovel_->contains(touch.location)) {
         take(Tool::shovel);
         shovel_->setPicture("view_21_use-shovel-02.png");

@@ -35,6 +35,7 @@ protected:
         play.shot("floor-1-broken");
         takeBreaker(play);
         EXPECT_THAT(play.heard(), Contains("Oh i am sad the flore is broken.mp3"));
+        EXPECT_FALSE(play.sees("view_21_breaker-hand.png")) << "one breaker, in the finger";
         for (int brick = 1; brick <= 4; ++brick) {
             const Rect whole = play.onScreen(brickPicture(brick)).at(0);
             restOnBrick(play, brick);
