@@ -58,6 +58,8 @@ void phase_25::buildCast() {
 }
 
 void phase_25::willLeave() {
+    // Nothing is fed under the cover.
+    setTouchEnabled(false);
     belt_->stop();
 }
 

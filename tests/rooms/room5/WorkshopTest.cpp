@@ -36,5 +36,25 @@ TEST_P(Workshop, TasksLeftHalfWayOpenAgainAndBothFinishTheRoom) {
 
 INSTANTIATE_TEST_SUITE_P(AtBothRates, Workshop, frameRates());
 
+TEST(Workshop, UnderTheLoadingCoverNoToolMoves) {
+    Player play({.fps = 30});
+    reachTask(play, Task::toolKit);
+    play.wait(0.6);
+    play.back();
+    play.heard();
+    room5::packTool(play, 1);
+    EXPECT_THAT(play.heard(), IsEmpty());
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 1.5));
+
+    reachTask(play, Task::machines);
+    room5::waitForBelt(play);
+    play.back();
+    play.heard();
+    room5::feed(play, room5::hammer);
+    EXPECT_THAT(play.heard(), IsEmpty());
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 1));
+    EXPECT_EQ(game.progress(Task::toolKit), Progress::toDo);
+}
+
 } // namespace
 } // namespace wobbly
