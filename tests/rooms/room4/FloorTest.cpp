@@ -133,8 +133,16 @@ TEST(Floor, ABrickShrinksOnlyUnderARestingFinger) {
 TEST(Floor, OnASurface854WideBricksGoAtATouch) {
     Player play({.fps = 30, .width = 854, .height = 480});
     reachTask(play, Task::floor);
-    playFloorTask(play);
+    reachTiles(play);
     EXPECT_THAT(play.heard(), Not(Contains("heavy drill.mp3")));
+    play.shot("floor-854-1-bare");
+    for (int slot = 0; slot < tileSlots; ++slot)
+        layTile(play, slot % 9 + 1, slot);
+    EXPECT_TRUE(coverTheFloor(tilesOnScreen(play)));
+    play.wait(1);
+    play.shot("floor-854-2-tiles");
+    polishTiles(play);
+    ASSERT_TRUE(play.waitForScene("LevelScreen"));
     EXPECT_NE(game.pahse21_complated, Progress::toDo);
 }
 
