@@ -19,14 +19,14 @@
 namespace wobbly {
 namespace {
 
-/// Where boxes overlap, the first takes the tap.
+/// Where boxes overlap, the first takes the tap. The new door comes second: until it may be tapped, its box takes
+/// every tap and does nothing.
 constexpr Hotspot hotspots[] = {
-    // Bedroom
+    // Bedroom and bathroom
     {Task::chair, &House::chair_broken, &View4::scene},
+    {Task::door, &House::door_hotspot, &View12::scene},
     {Task::cupboard, &House::cupboard, &phase_7::scene},
     {Task::stairAndBed, &House::bed, &View2::scene},
-    // Bathroom
-    {Task::door, &House::door_hotspot, &View12::scene},
     {Task::bath, &House::shower, &View9::scene},
     // Lamp room
     {Task::lamp, &House::lamp, &phase14::scene},
