@@ -3,6 +3,10 @@
 
 #include "Classes/rooms/room1/View4.h"
 #include "Classes/rooms/room1/View5.h"
+#include "Classes/rooms/room1/phase_6.h"
+#include "engine/scene/RenderTexture.h"
+
+#include <deque>
 
 namespace wobbly {
 namespace {
@@ -147,6 +151,104 @@ TEST(PaintMixing, TheFirstPaintLeadsAndItTakes121Stirs) {
         ASSERT_TRUE(play.waitForScene("phase_6", 0.6));
         EXPECT_THAT(play.looping(), IsEmpty());
     }
+}
+
+/// Where paint shows on the chair, a little inside its edges, in cells of a few grid units.
+class Wood {
+public:
+    static constexpr int cell = 4;
+    static constexpr int columns = 1024 / cell, rows = 768 / cell;
+
+    Wood(const Image& bare, const Image& soaked) {
+        const auto soakedAt = [&](int column, int row) {
+            const GridPoint point = centre(column, row);
+            return colorAt(soaked, point) == colors::blue && colorAt(bare, point) != colors::blue;
+        };
+        for (int row = 1; row + 1 < rows; ++row) {
+            for (int column = 1; column + 1 < columns; ++column)
+                cells_[row * columns + column] = soakedAt(column, row) && soakedAt(column - 1, row) &&
+                                                 soakedAt(column + 1, row) && soakedAt(column, row - 1) &&
+                                                 soakedAt(column, row + 1);
+        }
+    }
+
+    static GridPoint centre(int column, int row) { return {(column + 0.5f) * cell, (row + 0.5f) * cell}; }
+
+    /// From the cell nearest to `from`, row by row from the top, going from one stretch of wood to the next
+    /// without leaving the wood.
+    std::vector<GridPoint> route(GridPoint from, int rowSpacing) const {
+        int at = -1;
+        for (int i = 0; i < std::ssize(cells_); ++i) {
+            if (cells_[i] &&
+                (at < 0 || distance(Vec2(centreOf(i)), Vec2(from)) < distance(Vec2(centreOf(at)), Vec2(from))))
+                at = i;
+        }
+        std::vector<GridPoint> points{centreOf(at)};
+        for (int row = rows - 1; row >= 0; row -= rowSpacing) {
+            for (int column = 0; column < columns; ++column) {
+                if (!cells_[row * columns + column])
+                    continue;
+                const int first = row * columns + column;
+                while (column + 1 < columns && cells_[row * columns + column + 1])
+                    ++column;
+                for (const int step : wayBetween(at, first))
+                    points.push_back(centreOf(step));
+                at = row * columns + column;
+                points.push_back(centreOf(at));
+            }
+        }
+        return points;
+    }
+
+private:
+    static GridPoint centreOf(int i) { return centre(i % columns, i / columns); }
+
+    /// The cells of the shortest way over the wood, without the first.
+    std::vector<int> wayBetween(int from, int to) const {
+        std::vector<int> cameFrom(cells_.size(), -1);
+        std::deque<int> queue{from};
+        cameFrom[from] = from;
+        while (!queue.empty() && cameFrom[to] < 0) {
+            const int here = queue.front();
+            queue.pop_front();
+            for (const int next : {here - 1, here + 1, here - columns, here + columns}) {
+                if (next >= 0 && next < std::ssize(cells_) && cells_[next] && cameFrom[next] < 0) {
+                    cameFrom[next] = here;
+                    queue.push_back(next);
+                }
+            }
+        }
+        std::vector<int> way;
+        for (int step = to; step >= 0 && step != from; step = cameFrom[step])
+            way.insert(way.begin(), step);
+        EXPECT_EQ(cameFrom[to] >= 0, true) << "the chair is in one piece";
+        return way;
+    }
+
+    std::vector<bool> cells_ = std::vector<bool>(columns * rows);
+};
+
+TEST(ChairPainting, AChairBrushedWhereverItShowsAndNowhereElseIsFinished) {
+    std::optional<Wood> wood;
+    {
+        Player measure;
+        measure.open(&phase_6::scene);
+        const Image bare = measure.screen();
+        for (Sprite* sprite : shownNodes<Sprite>()) {
+            if (sprite->picture() == "chair-outlines.png")
+                sprite->setVisible(false);
+        }
+        shownNodes<RenderTexture>().at(0)->clear(colors::blue);
+        wood.emplace(bare, measure.screen());
+    }
+
+    Player play;
+    play.open(&phase_6::scene);
+    const GridPoint brush = play.find("view_6_brush.png");
+    const std::vector<GridPoint> route = wood->route({brush.x + 30, brush.y - 40}, 5);
+    ASSERT_GT(route.size(), 100);
+    brushAlong(play, route);
+    EXPECT_EQ(game.View4_Done, Progress::finished);
 }
 
 } // namespace
