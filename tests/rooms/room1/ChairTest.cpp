@@ -247,7 +247,11 @@ TEST(ChairPainting, AChairBrushedWhereverItShowsAndNowhereElseIsFinished) {
     const GridPoint brush = play.find("view_6_brush.png");
     const std::vector<GridPoint> route = wood->route({brush.x + 30, brush.y - 40}, 5);
     ASSERT_GT(route.size(), 100);
-    brushAlong(play, route);
+    const auto halfWay = route.begin() + std::ssize(route) / 2;
+    brushAlong(play, {route.begin(), halfWay});
+    play.shot("chair-8-brushed-on-the-wood");
+    EXPECT_EQ(game.View4_Done, Progress::toDo);
+    brushAlong(play, {halfWay, route.end()});
     EXPECT_EQ(game.View4_Done, Progress::finished);
 }
 
