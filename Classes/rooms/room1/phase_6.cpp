@@ -31,7 +31,8 @@ phase_6::phase_6()
 
 void phase_6::buildProps() {
     room_ = ChairRoom(*this, ChairRoom::Job::painting);
-    addProp(*this, {"View4_sadow-chair.png", {512, 113}});
+    // Part of the room, so that the mask's still of the room keeps it: the chair stands on its shadow.
+    background().add(make<Sprite>("View4_sadow-chair.png"))->setPosition({512, 113});
     chairShape_ = addProp(*this, {"View4_chair01Proper.png", chairPlace});
     chair_ = addProp(*this, {"View4_chair01Proper.png", chairPlace, 1});
     outlines_ = addProp(*this, {"chair-outlines.png", chairPlace, PaintCanvas::overMaskZ});

@@ -57,11 +57,8 @@ TEST(Paint, WhatLiesOverThePaintIsInRegisterAndAsSharpAsWhatItCovers) {
     const struct {
         SceneFactory scene;
         std::string_view painted;
-        /// Under the mask, and so not seen.
-        std::string_view hidden;
-    } paintings[] = {{&phase_6::scene, "View4_chair01Proper.png", "View4_sadow-chair.png"},
-                     {&phase_7::scene, "view_7_cupboard05.png", ""}};
-    for (const auto& [scene, painted, hidden] : paintings) {
+    } paintings[] = {{&phase_6::scene, "View4_chair01Proper.png"}, {&phase_7::scene, "view_7_cupboard05.png"}};
+    for (const auto& [scene, painted] : paintings) {
         Player play;
         play.open(scene);
         play.wait(1.1);
@@ -75,13 +72,10 @@ TEST(Paint, WhatLiesOverThePaintIsInRegisterAndAsSharpAsWhatItCovers) {
         (*std::ranges::find(sprites, painted, &Sprite::picture))->setVisible(false);
         const Image open = play.screen();
 
-        const std::vector<Rect> unseen = play.where(hidden);
         int blurred = 0;
         for (float y = box.bottom - 10; y <= box.top + 10; y += 1) {
-            for (float x = box.left - 10; x <= box.right + 10; x += 1) {
-                const bool seen = std::ranges::none_of(unseen, [&](const Rect& away) { return away.contains({x, y}); });
-                blurred += seen && !similar(colorAt(covered, {x, y}), colorAt(open, {x, y}), 20);
-            }
+            for (float x = box.left - 10; x <= box.right + 10; x += 1)
+                blurred += !similar(colorAt(covered, {x, y}), colorAt(open, {x, y}), 20);
         }
         EXPECT_EQ(blurred, 0) << painted;
     }
