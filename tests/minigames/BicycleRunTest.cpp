@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace wobbly {
 namespace {
@@ -101,11 +102,22 @@ TEST(BicycleRun, AWatchGivesThreeSecondsAndSaysSoWhereItLay) {
     Cyclist play(Route::titleMenu);
     play.begin();
     int time = 0;
+    // The watch that is about to be taken is the one nearest to the rider.
+    Vec2 watch;
     ASSERT_TRUE(play.rideUntil("time collect.mp3", 50, [&] {
         time = play.timeLeft();
+        const Vec2 rider{263, riderY(play)};
+        float nearest = std::numeric_limits<float>::max();
+        for (const Rect& box : play.where("L10_Watch.png")) {
+            if (distance(box.centre(), rider) < nearest) {
+                nearest = distance(box.centre(), rider);
+                watch = box.centre();
+            }
+        }
         steer(play);
     }));
     EXPECT_THAT(play.timeLeft() - time, testing::AnyOf(3, 2)) << "the clock may tick in the same frame";
+    EXPECT_FALSE(testing::Value(play.where("L10_Watch.png"), Contains(testing::Property(&Rect::centre, watch))));
 
     play.wait(0.25);
     play.shot("bicycle-watch");
@@ -116,8 +128,10 @@ TEST(BicycleRun, AWatchGivesThreeSecondsAndSaysSoWhereItLay) {
             note = label->position();
     });
     ASSERT_TRUE(note);
-    EXPECT_NEAR(note->x, 263, 150);
-    EXPECT_NEAR(note->y, riderY(play) + 30, 30);
+    // It rises from there, 100 units in half a second; the road moves on without it.
+    constexpr float frameOfRoad = 1050.0F / 30;
+    EXPECT_NEAR(note->x, watch.x, frameOfRoad);
+    EXPECT_NEAR(note->y, watch.y + 50, 10);
 }
 
 TEST(BicycleRun, AnArrowDoublesTheSpeedUntilAHurdleIsHit) {
@@ -131,7 +145,12 @@ TEST(BicycleRun, AnArrowDoublesTheSpeedUntilAHurdleIsHit) {
         steer(play);
     }
     EXPECT_NEAR(play.measureSpeed(), 2210, 200);
-    ASSERT_TRUE(play.rideUntil("Cycle passing.mp3", 3, [&] { ram(play); }));
+    int gaps = 0;
+    ASSERT_TRUE(play.rideUntil("Cycle passing.mp3", 3, [&] {
+        ram(play);
+        gaps += play.roadCoversTheScreen() ? 0 : 1;
+    }));
+    EXPECT_EQ(gaps, 0) << "at double speed";
     play.wait(0.25);
     EXPECT_NEAR(play.measureSpeed(), 1050, 100);
 }

@@ -1,6 +1,8 @@
 #include "tests/minigames/MiniGamePlayer.h"
 
 #include "Classes/frame/KovMultiLanguage.h"
+#include "Classes/minigames/MiniGameBoard.h"
+#include "Classes/minigames/MiniGameHud.h"
 #include "engine/core/Store.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -188,22 +190,57 @@ TEST_F(MiniGameReward, PuttingTheGameAwayPaysAtOnceAndNotAgain) {
     EXPECT_EQ(play.coins(), 30);
 }
 
-/// The box on the grid of the label that shows this key's text.
-Rect boxOfText(std::string_view key) {
-    Rect box;
-    director().runningScene()->forEachNode([&](const Node& node) {
-        const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && label->shown() && label->text() == KovMultiLanguageString(key))
-            box = label->windowBox();
-    });
+Rect gridBox(const Label& label) {
+    const Rect box = label.windowBox();
     const GridPoint low = Vec2{box.left, box.bottom};
     const GridPoint high = Vec2{box.right, box.top};
     return {low.x, low.y, high.x, high.y};
 }
 
+/// The box on the grid of the label that shows this key's text.
+Rect boxOfText(std::string_view key) {
+    Rect box;
+    for (const Label* label : shownNodes<Label>()) {
+        if (label->text() == KovMultiLanguageString(key))
+            box = gridBox(*label);
+    }
+    return box;
+}
+
+bool fitsAcross(const Rect& box, const Rect& room) {
+    return !box.empty() && box.left >= room.left && box.right <= room.right;
+}
+
 void expectInside(std::string_view key, const Rect& room) {
-    const Rect box = boxOfText(key);
-    EXPECT_TRUE(!box.empty() && box.left >= room.left && box.right <= room.right) << key;
+    EXPECT_TRUE(fitsAcross(boxOfText(key), room)) << key;
+}
+
+/// Not a number in the game below them.
+bool onPanelOrBoard(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (dynamic_cast<const MiniGameHud*>(above) || dynamic_cast<const MiniGameBoard*>(above))
+            return true;
+    }
+    return false;
+}
+
+/// Each of these pictures holds one number, from side to side.
+void expectNumbersInside(const Player& play, std::string_view picture) {
+    const std::vector<Rect> rooms = play.where(picture);
+    std::size_t held = 0;
+    for (const Label* label : shownNodes<Label>()) {
+        const std::string& text = label->text();
+        if (!onPanelOrBoard(*label) || text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const Rect box = gridBox(*label);
+        for (const Rect& room : rooms) {
+            if (room.contains(box.centre())) {
+                EXPECT_TRUE(fitsAcross(box, room)) << text << " in " << picture;
+                ++held;
+            }
+        }
+    }
+    EXPECT_EQ(held, rooms.size()) << picture;
 }
 
 class MiniGameTexts : public testing::TestWithParam<MiniGame> {};
@@ -221,6 +258,7 @@ TEST_P(MiniGameTexts, FitInEveryLanguage) {
         chooseMiniGame(play, GetParam());
         play.begin();
         play.shot(name + "-play");
+        expectNumbersInside(play, "Panel_score.png");
         play.pause();
         play.wait(0.6);
         EXPECT_LT(boxOfText("Target").right, boxOfText("Score").left);
@@ -235,6 +273,7 @@ TEST_P(MiniGameTexts, FitInEveryLanguage) {
         play.playToTheEnd();
         expectInside("your score", play.where("Pausegame_Box.png").at(0));
         expectInside("Target Score", play.where("Pausegame_Box.png").at(0));
+        expectNumbersInside(play, "GameOver_Score.png");
         play.shot(name + "-result");
         play.quit();
     }
