@@ -244,9 +244,10 @@ void expectNumbersInside(const Player& play, std::string_view picture) {
 }
 
 class MiniGameTexts : public testing::TestWithParam<MiniGame> {};
-// One game for each layout of the panel and the board.
+// The panels, boards and numbers differ from game to game.
 INSTANTIATE_TEST_SUITE_P(, MiniGameTexts,
-                         testing::Values(MiniGame::jellies, MiniGame::slidingBlock, MiniGame::numberSum));
+                         testing::Values(MiniGame::jellies, MiniGame::slidingBlock, MiniGame::numberSum,
+                                         MiniGame::bicycle, MiniGame::colourPile, MiniGame::balloons));
 
 TEST_P(MiniGameTexts, FitInEveryLanguage) {
     MiniGamePlayer play({.fps = 30});
