@@ -114,6 +114,39 @@ TEST(Tub, LandedUnderTheCoverDoesNotGoOnToThePipes) {
     EXPECT_THAT(play.looping(), IsEmpty());
 }
 
+TEST(Pipes, TheHandleTurnedUnderTheCoverDoesNotGoOnToTheBath) {
+    Player play({.fps = 30});
+    reachTask(play, Task::bath);
+    lowerTub(play);
+    fitAllPipes(play);
+    turnHandle(play);
+    play.back();
+    play.wait(1);
+    EXPECT_EQ(play.scene(), "View10");
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 1.1));
+    play.wait(2);
+    EXPECT_EQ(play.scene(), "LevelScreen");
+    EXPECT_EQ(game.View11_Done, Progress::toDo);
+    EXPECT_EQ(game.guard(Task::bath), 0);
+}
+
+TEST(Bathing, LeftOnceItCountsTheTaskIsStillDoneAndLeavesOnce) {
+    Player play({.fps = 30});
+    reachTask(play, Task::bath);
+    lowerTub(play);
+    fitAllPipes(play);
+    turnHandle(play);
+    ASSERT_TRUE(play.waitForScene("View11"));
+    play.wait(4);
+    ASSERT_EQ(game.View11_Done, Progress::finished);
+    play.back();
+    EXPECT_FALSE(play.waitForScene("LevelScreen", 1.9)) << "the back button waits its own two seconds";
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 0.2));
+    play.wait(1);
+    EXPECT_EQ(game.View11_Done, Progress::celebrated);
+    EXPECT_EQ(play.scene(), "LevelScreen");
+}
+
 TEST(Pipes, APieceFitsOnlyItsOwnPlaceAndStaysWhereItIsDropped) {
     Player play({.fps = 30});
     play.open(&View10::scene);

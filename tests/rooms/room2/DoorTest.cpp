@@ -2,6 +2,9 @@
 #include "tests/support/Room2Play.h"
 
 #include "Classes/rooms/room2/View12.h"
+#include "engine/core/Files.h"
+
+#include <filesystem>
 
 namespace wobbly {
 namespace {
@@ -112,6 +115,34 @@ TEST(Door, TheEraserTakesPaintBackToBareWood) {
     play.shot("door-eraser");
     play.up();
     EXPECT_EQ(play.pixel(midDoor), wood);
+}
+
+TEST(Door, AFailedPhotoStillFinishesTheTaskAndTheHouseShowsNoOlderDoor) {
+    Player play({.fps = 30});
+    reachTask(play, Task::door);
+    const std::string path = files().writablePath("Image_Save2.png");
+    std::filesystem::create_directories(path + "/in-the-way");
+    clearWall(play);
+    fitNewDoor(play);
+    brushDoor(play, purpleBrush, {{400, 440}, {760, 440}});
+    play.up();
+    finishDoor(play);
+    EXPECT_EQ(game.View12_Done, Progress::finished);
+    EXPECT_THAT(play.log(), Contains("cannot save " + path));
+    EXPECT_THAT(play.log(), Not(Contains("Image Captured Successfully")));
+
+    // A door painted on an earlier visit turns up while the cover is shown.
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(Image(480, 320, colors::blue).savePng(path));
+    ASSERT_TRUE(play.waitForScene("LevelScreen"));
+    play.wait(4);
+    EXPECT_EQ(game.View12_Done, Progress::celebrated);
+    // Inside the purple stroke, where the mother leaves the door free.
+    for (const GridPoint at : {GridPoint{580, 478}, GridPoint{645, 450}}) {
+        const Color shown = play.pixel(inHouse(at));
+        EXPECT_FALSE(similar(shown, colors::blue, 60) || similar(shown, purple, 60)) << at.x << ", " << at.y;
+    }
+    play.shot("door-unsaved-house");
 }
 
 TEST(Door, OtherFingersAndLockedTouchesStrandNoBrushAndLeaveNoStreak) {
