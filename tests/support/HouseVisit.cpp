@@ -1,8 +1,11 @@
 #include "tests/support/HouseVisit.h"
 
 #include "Classes/screens/house/House.h"
+#include "engine/core/Files.h"
 #include "engine/core/Store.h"
 #include "tests/support/Routes.h"
+
+#include <filesystem>
 
 namespace wobbly {
 
@@ -62,6 +65,19 @@ void reachTask(Player& play, Task task, std::optional<Family> family) {
     play.host().calls.clear();
     play.tap(brokenObject(task));
     ASSERT_NE(play.scene(), "LevelScreen");
+}
+
+std::string blockPhoto(std::string_view fileName) {
+    const std::string path = files().writablePath(fileName);
+    std::filesystem::create_directories(path + "/in-the-way");
+    return path;
+}
+
+void expectPhotoUnsaved(const Player& play, const std::string& path) {
+    EXPECT_THAT(play.log(), Contains("cannot save " + path));
+    EXPECT_THAT(play.log(), Not(Contains("Image Captured Successfully")));
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(Image(480, 320, colors::blue).savePng(path));
 }
 
 } // namespace wobbly

@@ -20,4 +20,9 @@ GridPoint brokenObject(Task task);
 /// The sounds and host calls on the way are forgotten, but for the last tap's. `family` overrules Play's draw.
 void reachTask(Player& play, Task task, std::optional<Family> family = {});
 
+/// Makes the task's photo for the house impossible to save, and returns its path.
+std::string blockPhoto(std::string_view fileName);
+/// Checks that the blocked photo was reported as not saved, then leaves a blue one from an earlier visit in its place.
+void expectPhotoUnsaved(const Player& play, const std::string& path);
+
 } // namespace wobbly

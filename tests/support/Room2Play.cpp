@@ -35,6 +35,13 @@ void turnHandle(Player& play) {
     play.drag({handle.x - 30, handle.y}, {handle.x + 30, handle.y});
 }
 
+void reachBathing(Player& play) {
+    lowerTub(play);
+    fitAllPipes(play);
+    turnHandle(play);
+    ASSERT_TRUE(play.waitForScene("View11"));
+}
+
 void takeHammer(Player& play) {
     play.wait(0.6);
     play.tapOn("View12_hammer.png");
@@ -87,9 +94,7 @@ void finishDoor(Player& play) {
 using namespace room2;
 
 void playBathTask(Player& play) {
-    lowerTub(play);
-    fitAllPipes(play);
-    turnHandle(play);
+    reachBathing(play);
     ASSERT_TRUE(play.waitForScene("LevelScreen"));
 }
 

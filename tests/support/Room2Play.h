@@ -27,6 +27,8 @@ std::string loosePipe(int pipe);
 void fitPipe(Player& play, int pipe);
 void fitAllPipes(Player& play);
 void turnHandle(Player& play);
+/// From the first frame of the tub's scene to the first of the bathing one.
+void reachBathing(Player& play);
 
 void takeHammer(Player& play);
 void knockOutOldDoor(Player& play);

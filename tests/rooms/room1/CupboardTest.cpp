@@ -118,17 +118,12 @@ TEST(Cupboards, TheEraserIsScrolledIntoViewAndTakesPaintOff) {
 TEST(Cupboards, AFailedSaveStillFinishesTheTaskAndShowsNoOlderPicture) {
     Player play;
     reachTask(play, Task::cupboard);
-    const std::string path = files().writablePath("Image_Save1.png");
-    std::filesystem::create_directories(path + "/in-the-way");
+    const std::string path = blockPhoto("Image_Save1.png");
     play.wait(1.1);
     chooseTube(play, "pink");
     play.drag({300, 530}, {440, 530});
     pressNext(play);
-    EXPECT_THAT(play.log(), Contains("cannot save " + path));
-    EXPECT_THAT(play.log(), Not(Contains("Image Captured Successfully")));
-
-    std::filesystem::remove_all(path);
-    ASSERT_TRUE(Image(480, 320, colors::blue).savePng(path));
+    expectPhotoUnsaved(play, path);
     ASSERT_TRUE(play.waitForScene("LevelScreen"));
     play.wait(4);
     EXPECT_EQ(game.View7_Done, Progress::celebrated);

@@ -133,10 +133,7 @@ TEST(Pipes, TheHandleTurnedUnderTheCoverDoesNotGoOnToTheBath) {
 TEST(Bathing, LeftOnceItCountsTheTaskIsStillDoneAndLeavesOnce) {
     Player play({.fps = 30});
     reachTask(play, Task::bath);
-    lowerTub(play);
-    fitAllPipes(play);
-    turnHandle(play);
-    ASSERT_TRUE(play.waitForScene("View11"));
+    reachBathing(play);
     play.wait(4);
     ASSERT_EQ(game.View11_Done, Progress::finished);
     play.back();

@@ -6,13 +6,6 @@ namespace {
 
 using namespace room2;
 
-void reachBathing(Player& play) {
-    lowerTub(play);
-    fitAllPipes(play);
-    turnHandle(play);
-    ASSERT_TRUE(play.waitForScene("View11"));
-}
-
 using Bathroom = testing::TestWithParam<int>;
 
 TEST_P(Bathroom, EverySceneCanBeLeftAndBothTasksFinishTheRoom) {

@@ -2,9 +2,6 @@
 #include "tests/support/Room2Play.h"
 
 #include "Classes/rooms/room2/View12.h"
-#include "engine/core/Files.h"
-
-#include <filesystem>
 
 namespace wobbly {
 namespace {
@@ -120,20 +117,14 @@ TEST(Door, TheEraserTakesPaintBackToBareWood) {
 TEST(Door, AFailedPhotoStillFinishesTheTaskAndTheHouseShowsNoOlderDoor) {
     Player play({.fps = 30});
     reachTask(play, Task::door);
-    const std::string path = files().writablePath("Image_Save2.png");
-    std::filesystem::create_directories(path + "/in-the-way");
+    const std::string path = blockPhoto("Image_Save2.png");
     clearWall(play);
     fitNewDoor(play);
     brushDoor(play, purpleBrush, {{400, 440}, {760, 440}});
     play.up();
     finishDoor(play);
     EXPECT_EQ(game.View12_Done, Progress::finished);
-    EXPECT_THAT(play.log(), Contains("cannot save " + path));
-    EXPECT_THAT(play.log(), Not(Contains("Image Captured Successfully")));
-
-    // A door painted on an earlier visit turns up while the cover is shown.
-    std::filesystem::remove_all(path);
-    ASSERT_TRUE(Image(480, 320, colors::blue).savePng(path));
+    expectPhotoUnsaved(play, path);
     ASSERT_TRUE(play.waitForScene("LevelScreen"));
     play.wait(4);
     EXPECT_EQ(game.View12_Done, Progress::celebrated);
