@@ -34,9 +34,14 @@ wake_ups() { grep ^voluntary_ctxt_switches "/proc/$game/status"; }
 asleep() { local before=$(wake_ups); sleep 0.5; [[ $(wake_ups) == "$before" ]]; }
 
 DESTDIR=$scratch/root cmake --install "$build" --prefix /usr >/dev/null
+# Started as a desktop menu starts it: by the entry's command, found on the path, with the entry's icon.
+entry=$scratch/root/usr/share/applications/wobbly-house.desktop
+entry_says() { sed -n "s/^$1=//p" "$entry"; }
+[[ -f $scratch/root/usr/share/icons/hicolor/256x256/apps/$(entry_says Icon).png ]] || fail "the menu entry has its icon"
+read -ra command <<<"$(entry_says Exec)"
 cd /
-env -u WAYLAND_DISPLAY LC_ALL=de_DE.UTF-8 XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=none \
-    "$scratch/root/usr/bin/wobbly-house" --verbose 2>"$scratch/log" &
+env -u WAYLAND_DISPLAY PATH="$scratch/root/usr/bin:$PATH" LC_ALL=de_DE.UTF-8 XDG_DATA_HOME="$scratch/data" \
+    SDL_AUDIODRIVER=none "${command[@]}" --verbose 2>"$scratch/log" &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
 
