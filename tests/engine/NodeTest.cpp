@@ -1,3 +1,4 @@
+#include "engine/core/FrameClock.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "tests/engine/Stage.h"
@@ -51,6 +52,21 @@ TEST_F(Nodes, EdgesAndHiddenNodesAreHitButNotThoseAtScaleZeroOrFarOut) {
     right->run(moveTo(0.25, {12.5, 10}));
     wait(0.5);
     EXPECT_EQ(right->position(), Vec2(12.5, 10));
+}
+
+TEST_F(Nodes, ASpriteHasThePictureUnitsOfItsBoxAndDrawsThemOneToOne) {
+    // Columns of blue and white, two pixels to a unit: as dense as the screen.
+    Image stripes(40, 40, colors::white);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2)
+        stripes.pixels[i] = colors::blue;
+    writePicture("dense.png", stripes, {20, 20});
+    const Sprite* sprite = addSprite("dense.png", {50, 40});
+
+    EXPECT_EQ(sprite->contentSize(), (Size{20, 20}));
+    EXPECT_EQ(pixel({50, 40}), colors::blue);
+    EXPECT_EQ(pixel({50.5, 40}), colors::white);
+    EXPECT_EQ(pixel({59.5, 49.5}), colors::white);
+    EXPECT_EQ(pixel({60.5, 40}), colors::black);
 }
 
 TEST_F(Nodes, ChildrenDrawByZOrderThenByArrival) {
@@ -109,6 +125,20 @@ TEST_F(Scenes, AStepIsNeverLongerThanATwentiethOfASecond) {
     frames();
     director().step(30);
     EXPECT_THAT(root().position(), Near(Vec2{5, 0}));
+}
+
+TEST_F(Scenes, AHostThatRunsInRealTimeMakesAtMostSixtyFramesASecond) {
+    using Clock = std::chrono::steady_clock;
+    FrameClock clock;
+    const Clock::time_point start = Clock::now();
+    double stepped = clock.awaitFrame(director().frameInterval());
+    for (int frame = 0; frame < 30; ++frame)
+        stepped += clock.awaitFrame(director().frameInterval());
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+
+    // The first interval may be a little short, to catch up with a late start.
+    EXPECT_GT(elapsed, 29.8 / 60);
+    EXPECT_NEAR(stepped, elapsed, 0.05);
 }
 
 TEST_F(Scenes, ACoveredSceneWaitsAndGetsNoInput) {

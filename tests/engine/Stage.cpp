@@ -71,6 +71,30 @@ void Stage::loseContext() {
     engine->enterForeground();
 }
 
+void Stage::writePicture(std::string_view name, const Image& image, Size units) const {
+    const auto crc = [](std::string_view bytes) {
+        std::uint32_t sum = 0xffffffff;
+        for (const unsigned char byte : bytes) {
+            sum ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                sum = (sum >> 1) ^ (0xedb88320 & (0 - (sum & 1)));
+        }
+        return ~sum;
+    };
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string body = fmt::format("tEXtsize{}{} {}", '\0', units.width, units.height);
+    const std::string chunk = bigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + bigEndian(crc(body));
+
+    writePicture(name, image);
+    std::string png = readFile(resource(name)).value();
+    // After the signature and the header chunk.
+    png.insert(8 + 25, chunk);
+    writeFile(name, png);
+}
+
 std::function<void()> Stage::note(std::string word) {
     return [this, word] { trace.push_back(word); };
 }

@@ -44,6 +44,8 @@ protected:
     std::string resource(std::string_view name) const;
     void writeFile(std::string_view name, std::string_view bytes) const;
     void writePicture(std::string_view name, const Image& image) const;
+    /// As the bake writes it: with the size of its box in picture units, whatever its pixels.
+    void writePicture(std::string_view name, const Image& image, Size units) const;
 
     static Layer& root() { return director().runningScene()->layer(); }
     static Ptr<Scene> emptyScene() { return make<Scene>(make<Layer>()); }
