@@ -28,6 +28,13 @@ WindowSize defaultSize() {
     return {static_cast<int>(preferredSize.width * scale), static_cast<int>(preferredSize.height * scale)};
 }
 
+WindowSize displaySize() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(0, &display) != 0)
+        return preferredSize;
+    return {display.w, display.h};
+}
+
 engine::Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
     int width = 0;
     int height = 0;
@@ -59,7 +66,8 @@ Window::Window(const Options& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    const WindowSize size = options.size.value_or(defaultSize());
+    // Made as large as the display, it fills the display even where no window manager makes it full screen.
+    const WindowSize size = options.fullscreen ? displaySize() : options.size.value_or(defaultSize());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(SDL_CreateWindow("Wobbly House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

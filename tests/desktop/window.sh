@@ -40,9 +40,13 @@ entry_says() { sed -n "s/^$1=//p" "$entry"; }
 [[ -f $scratch/root/usr/share/icons/hicolor/256x256/apps/$(entry_says Icon).png ]] || fail "the menu entry has its icon"
 read -ra command <<<"$(entry_says Exec)"
 cd /
-env -u WAYLAND_DISPLAY PATH="$scratch/root/usr/bin:$PATH" LC_ALL=de_DE.UTF-8 XDG_DATA_HOME="$scratch/data" \
-    SDL_AUDIODRIVER=none "${command[@]}" --verbose 2>"$scratch/log" &
-game=$!
+# start OPTION...
+start() {
+    env -u WAYLAND_DISPLAY PATH="$scratch/root/usr/bin:$PATH" LC_ALL=de_DE.UTF-8 XDG_DATA_HOME="$scratch/data" \
+        SDL_AUDIODRIVER=none "${command[@]}" "$@" 2>"$scratch/log" &
+    game=$!
+}
+start --verbose
 trap 'kill $game 2>/dev/null || true' EXIT
 
 await "the title screen is drawn" colourful
@@ -70,3 +74,8 @@ await "Escape is the back key" press_escape
 kill "$game"
 wait "$game" || fail "it ends cleanly"
 ! logged '^missing:' || fail "nothing is missing"
+
+# There is no window manager here to make a window full screen.
+fills_display() { [[ $(xdotool getwindowgeometry "$(xdotool search --name '^Wobbly House$')") == *1000x700* ]]; }
+start --fullscreen
+await "full screen fills the display" fills_display
