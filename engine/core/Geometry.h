@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -84,6 +85,11 @@ struct Rect {
         return {lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y};
     }
     static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+    /// The smallest box that holds both.
+    static constexpr Rect around(const Rect& a, const Rect& b) {
+        return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+                std::max(a.top, b.top)};
+    }
 
     constexpr float width() const { return right - left; }
     constexpr float height() const { return top - bottom; }

@@ -5,6 +5,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -71,6 +73,30 @@ GLint whole(float pixels) {
     return static_cast<GLint>(std::lround(pixels));
 }
 
+/// Whether a clear texel drawn this way leaves what is under it as it was.
+bool clearIsNothing(Blend blend) {
+    return blend != blends::replace && blend != blends::wipe;
+}
+
+/// Narrows a quad to where its part of the texture has ink, so that no time goes on filling clear pixels.
+/// Returns false if none of it has.
+bool trimToInk(Rect& box, Rect& part, const Rect& ink) {
+    const auto trim = [](float& boxLow, float& boxHigh, float& from, float& to, float inkLow, float inkHigh) {
+        const float low = std::max(std::min(from, to), inkLow);
+        const float high = std::min(std::max(from, to), inkHigh);
+        if (!(low < high))
+            return false;
+        const auto place = [=](float share) { return std::lerp(boxLow, boxHigh, (share - from) / (to - from)); };
+        // A mirrored part runs from high to low.
+        const auto [newFrom, newTo] = from < to ? std::pair(low, high) : std::pair(high, low);
+        std::tie(boxLow, boxHigh) = std::pair(place(newFrom), place(newTo));
+        std::tie(from, to) = std::pair(newFrom, newTo);
+        return true;
+    };
+    return trim(box.left, box.right, part.left, part.right, ink.left, ink.right) &&
+           trim(box.bottom, box.top, part.bottom, part.top, ink.bottom, ink.top);
+}
+
 } // namespace
 
 Renderer::Renderer(Size surfacePixels)
@@ -106,15 +132,23 @@ bool Renderer::shows(const Rect& box) const {
     return !box.empty() && box.right > 0 && box.top > 0 && box.left < points.width && box.bottom < points.height;
 }
 
-void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const Rect& box, Color tint, Blend blend,
-                    const Rect& part) {
-    if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(box)))
+void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const Rect& wholeBox, Color tint, Blend blend,
+                    const Rect& wholePart) {
+    if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(wholeBox)))
         return;
 
     // Backdrops fill the screen, and are much cheaper to copy than to blend.
     texture->upload();
     if (blend == blends::normal && texture->opaque_ && tint.a == 255)
         blend = blends::replace;
+    Rect box = wholeBox;
+    Rect part = wholePart;
+    if (clearIsNothing(blend) && !trimToInk(box, part, texture->inked_))
+        return;
+    if (target_) {
+        target_->upload();
+        target_->addInk(toWindow.apply(box));
+    }
 
     const State& last = batchState_;
     if (last.texture != texture || last.target != target_ || last.blend != blend || last.channels != channels_ ||
@@ -150,6 +184,8 @@ void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
 void Renderer::clear(Color color) {
     flush();
     apply({.target = target_});
+    if (target_)
+        target_->inked_ = color.a == 0 ? Rect() : wholeTexture;
     color = premultiplied(color);
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -24,6 +24,7 @@ public:
     /// The whole texture, as a part to draw. Swap two edges to flip it.
     static constexpr Rect wholeTexture{0, 0, 1, 1};
 
+    /// Draws only the part that has ink, where leaving out what is clear makes no difference.
     void draw(const TexturePtr& texture, const Transform& toWindow, const Rect& box, Color tint,
               Blend blend = blends::normal, const Rect& part = wholeTexture);
     void fill(const Transform& toWindow, const Rect& box, Color color);

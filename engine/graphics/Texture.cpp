@@ -2,7 +2,36 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+/// The box of the texels that are not clear, and one more all round, in shares of the picture.
+Rect inkOf(const Image& image) {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            if (image.at(column, row).a == 0)
+                continue;
+            left = std::min(left, column);
+            right = std::max(right, column);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0)
+        return {};
+    // Rows run down, shares up.
+    const float width = static_cast<float>(image.width);
+    const float height = static_cast<float>(image.height);
+    return {static_cast<float>(std::max(0, left - 1)) / width,
+            static_cast<float>(std::max(0, image.height - 2 - bottom)) / height,
+            static_cast<float>(std::min(image.width, right + 2)) / width,
+            static_cast<float>(std::min(image.height, image.height + 1 - top)) / height};
+}
+
+} // namespace
 
 Texture::Texture(std::string name, Size contentSize, Source source)
     : name_(std::move(name)), contentSize_(contentSize), source_(std::move(source)) {}
@@ -25,6 +54,7 @@ void Texture::upload() {
     pixelsWide_ = image.width;
     pixelsHigh_ = image.height;
     opaque_ = image.opaque();
+    inked_ = inkOf(image);
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -46,6 +76,16 @@ void Texture::bindAsTarget() {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+void Texture::addInk(const Rect& points) {
+    const float margin = 1.0f / static_cast<float>(std::min(pixelsWide_, pixelsHigh_));
+    const Rect share{std::max(0.0f, points.left / contentSize_.width - margin),
+                     std::max(0.0f, points.bottom / contentSize_.height - margin),
+                     std::min(1.0f, points.right / contentSize_.width + margin),
+                     std::min(1.0f, points.top / contentSize_.height + margin)};
+    if (!share.empty())
+        inked_ = inked_.empty() ? share : Rect::around(inked_, share);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ private:
     void upload();
     void bindAsTarget();
 
+    /// Widens `inked_` by a box of the target, in points, that has been drawn into.
+    void addInk(const Rect& points);
+
     static inline unsigned currentContext = 1;
 
     std::string name_;
@@ -43,6 +47,9 @@ private:
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     bool opaque_ = false;
+    /// Where it is not clear, in shares of its width and height from the lower left: outside it, a texel with a
+    /// margin that filtering may blur into.
+    Rect inked_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

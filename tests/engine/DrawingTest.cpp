@@ -95,6 +95,27 @@ TEST_F(Drawing, ARenderTextureKeepsItsStampsUprightAndReadsBackOnePixelAPoint) {
     EXPECT_EQ(pixel({75, 25}), colors::black);
 }
 
+TEST_F(Drawing, WhatIsClearIsLeftOutOnlyWhereThatChangesNothing) {
+    root().add(make<ColorLayer>(colors::green));
+    RenderTexture& canvas = addCanvas();
+    canvas.stamp(*brush("corner.png", {20, 60}));
+    canvas.setFlippedX(true);
+    EXPECT_EQ(pixel({85, 65}), colors::red);
+    EXPECT_EQ(pixel({15, 65}), colors::green);
+
+    canvas.setFlippedX(false);
+    canvas.setScale(0.5);
+    EXPECT_EQ(pixel({32.5, 52.5}), colors::red);
+    EXPECT_EQ(pixel({70, 25}), colors::green);
+
+    // These two take the whole box, clear or not.
+    for (const Blend blend : {blends::wipe, blends::replace}) {
+        canvas.setBlend(blend);
+        EXPECT_EQ(pixel({70, 25}), colors::black);
+        EXPECT_EQ(pixel({80, 70}), colors::green);
+    }
+}
+
 TEST_F(Drawing, ARenderTextureIsAsDenseAsTheScreen) {
     Image stripes(40, 40, colors::white);
     for (std::size_t i = 0; i < stripes.pixels.size(); i += 2)
