@@ -7,7 +7,22 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
+namespace {
+
+/// The pictures of the scene that went are freed, but the C library would keep their pages, and a second tour of the
+/// game would end up with more memory than the first.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 void Director::runWithScene(Ptr<Scene> scene) {
     stack_ = {scene};
@@ -58,6 +73,7 @@ void Director::step(double seconds) {
     if (changePending() && !fadingOut) {
         switchTo(stack_.back());
         textures().dropUnused();
+        giveBackFreedMemory();
     }
 }
 

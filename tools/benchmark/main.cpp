@@ -1,7 +1,8 @@
 // Measures the game beside a bare window that shows one picture, in the same run, and holds it to its limits:
 // the title within 1.5 times the bare window's start, memory under 1.9 times its memory and no growth on a second
 // pass, every scene's mean frame within 5 times its frame, no frame of a fast paint stroke over 16 ms, every scene
-// open within 100 ms and the house within 250 ms. Exits 1 if one is broken.
+// open within 100 ms and the house within 250 ms. Each figure is the median of several runs. Exits 1 if a limit is
+// broken.
 
 #include "tools/benchmark/Runs.h"
 
@@ -11,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -89,6 +92,25 @@ Report measure(const char* mode) {
     return parse(output);
 }
 
+/// Each figure is the median of the runs' figures.
+Report median(const std::vector<Report>& runs) {
+    Report merged;
+    for (const auto& [key, values] : runs.front()) {
+        std::vector<double> medians;
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            std::vector<double> figures;
+            for (const Report& run : runs) {
+                if (const auto found = run.find(key); found != run.end() && found->second.size() > index)
+                    figures.push_back(found->second[index]);
+            }
+            std::ranges::nth_element(figures, figures.begin() + figures.size() / 2);
+            medians.push_back(figures[figures.size() / 2]);
+        }
+        merged.emplace(key, medians);
+    }
+    return merged;
+}
+
 double first(const Report& report, const std::string& key, std::size_t index = 0) {
     const auto found = report.find(key);
     if (found == report.end() || found->second.size() <= index)
@@ -159,13 +181,19 @@ int main(int argc, char** argv) try {
         benchmark::runGame(std::stoll(argv[2]));
         return 0;
     }
-    if (argc > 1) {
-        std::fputs("usage: benchmark\n\nNeeds a display; tools/benchmark/README.md says how to run it.\n", stderr);
+    const int runs = argc == 2 ? std::atoi(argv[1]) : 3;
+    if (argc > 2 || runs < 1) {
+        std::fputs("usage: benchmark [RUNS]\n\nNeeds a display; tools/benchmark/README.md says how to run it.\n",
+                   stderr);
         return 2;
     }
-    const Report bare = measure("--bare");
-    const Report game = measure("--game");
-    return compare(bare, game);
+    std::vector<Report> bare;
+    std::vector<Report> game;
+    for (int run = 0; run < runs; ++run) {
+        bare.push_back(measure("--bare"));
+        game.push_back(measure("--game"));
+    }
+    return compare(median(bare), median(game));
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "benchmark: %s\n", failure.what());
     return 2;
