@@ -90,6 +90,8 @@ public:
 
 private:
     static desktop::Options windowOptions() {
+        // Ctrl-C and kill stop a run, as they would any program, instead of asking a window that never listens.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         desktop::Options options;
         options.size = desktop::WindowSize{width, height};
         return options;
