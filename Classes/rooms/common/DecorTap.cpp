@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace wobbly {
+namespace {
+
+bool hiddenBehind(std::span<const Node* const> tools, const Sprite& decoration, Vec2 point) {
+    return std::ranges::any_of(tools, [&](const Node* tool) {
+        return tool->shown() && tool->contains(point) && tool->zOrder() > decoration.zOrder();
+    });
+}
+
+} // namespace
 
 DecorTap::DecorTap(TaskSceneFrame& scene, std::span<const Decoration> decorations) : scene_(&scene) {
     for (const Decoration& decoration : decorations) {
@@ -15,8 +24,9 @@ void DecorTap::add(Sprite& prop, const Decoration& decoration) {
     entries_.push_back({decoration, &prop, findProp(*scene_, decoration.partner)});
 }
 
-bool DecorTap::tapFirst(Vec2 point) const {
-    return std::ranges::any_of(entries_, [&](const Entry& entry) { return tap(entry, point); });
+bool DecorTap::tapFirst(Vec2 point, std::span<const Node* const> tools) const {
+    return std::ranges::any_of(
+        entries_, [&](const Entry& entry) { return !hiddenBehind(tools, *entry.sprite, point) && tap(entry, point); });
 }
 
 bool DecorTap::tapEach(Vec2 point) const {

@@ -29,7 +29,9 @@ public:
     void add(Sprite& prop, const Decoration& decoration);
 
     /// Only the first one under the point answers. Returns whether there was one.
-    bool tapFirst(Vec2 point) const;
+    /// Where one of the tools that the child can take covers a decoration drawn behind it, the touch is the tool's.
+    /// The tools are children of the scene, like the decorations.
+    bool tapFirst(Vec2 point, std::span<const Node* const> tools = {}) const;
     /// Every one under the point answers.
     bool tapEach(Vec2 point) const;
 

@@ -67,7 +67,7 @@ void View12::touchBegan(const Touch& touch) {
     // A piece that falls under the cover switches touches on again.
     if (leaving())
         return;
-    if (decorations_.tapFirst(touch.location)) {
+    if (decorations_.tapFirst(touch.location, takeableTools())) {
         // While touches are locked, the painting finger may leave unnoticed.
         touchEnded(touch);
     } else if (painting_) {
@@ -95,6 +95,13 @@ void View12::willLeave() {
     setTouchEnabled(false);
     if (painting_)
         painting_->close();
+}
+
+std::vector<const Node*> View12::takeableTools() const {
+    // The waiting hammer hides no decoration, and the wall pieces lie behind them all.
+    if (newDoor_ && carrying_.usedCount() == 0)
+        return {newDoor_};
+    return {};
 }
 
 void View12::bringNewDoor() {

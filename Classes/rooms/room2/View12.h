@@ -21,6 +21,8 @@ private:
     void touchEnded(const Touch& touch) override;
     void willLeave() override;
 
+    /// The decorations that these lie over keep still where they cover them: the child reaches for the tool.
+    std::vector<const Node*> takeableTools() const;
     void bringNewDoor();
     void fitNewDoor();
     void PaintPanel_Open();

@@ -101,6 +101,25 @@ TEST_P(DoorTask, IsBrokenOutFittedPaintedAndShownInTheHouse) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, DoorTask, frameRates());
 
+TEST(Door, TheNewDoorIsTakenWhereItHidesAClockOrAPicture) {
+    for (const std::string_view hidden : {"View12_Clock.png", "View12_Frame01.png"}) {
+        SCOPED_TRACE(hidden);
+        Player play({.fps = 30});
+        play.open(&View12::scene);
+        clearWall(play);
+        play.heard();
+        // Near the door's upper end, where it lies over the decoration.
+        const GridPoint top{play.find(hidden).x, 610};
+        play.drag(top, {top.x, 560});
+        EXPECT_NEAR(play.find(leaf).y, 560, 0.1) << "the door is picked up and carried";
+        play.shot(fmt::format("door-taken-over-{}", hidden.substr(7, 5)));
+        play.drag(top, {600, 450});
+        EXPECT_THAT(play.heard(), ElementsAre("Other Button.mp3", "door fix.wav")) << "and taken again from there";
+        play.wait(1.4);
+        EXPECT_TRUE(play.sees("View12_panel.png"));
+    }
+}
+
 TEST(Door, TheEraserTakesPaintBackToBareWood) {
     Player play({.fps = 30});
     openPalette(play);
