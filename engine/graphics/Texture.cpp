@@ -37,10 +37,15 @@ Texture::Texture(std::string name, Size contentSize, Source source)
     : name_(std::move(name)), contentSize_(contentSize), source_(std::move(source)) {}
 
 Texture::~Texture() {
+    unload();
+}
+
+void Texture::unload() {
     if (!uploaded())
         return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
+    context_ = 0;
 }
 
 void Texture::upload() {

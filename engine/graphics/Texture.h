@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// A picture for the GPU. Its pixels are fetched when it is first drawn, and again after a lost context,
-/// so a picture that never comes on screen costs neither time nor memory.
+/// A picture for the GPU. Its pixels are fetched when it is first drawn, and again after a lost context or after it
+/// was let go, so a picture that never comes on screen costs neither time nor memory.
 class Texture {
 public:
     using Source = std::function<Image()>;
@@ -26,11 +26,14 @@ public:
 
 private:
     friend class Renderer;
+    friend class TextureCache;
 
     /// Every texture forgets what it had in the lost context.
     static void forgetContext() { ++currentContext; }
     bool uploaded() const { return context_ == currentContext; }
     void upload();
+    /// Lets go of the GPU's copy; the pixels are fetched again when it is next drawn.
+    void unload();
     void bindAsTarget();
 
     /// Widens `inked_` by a box of the target, in points, that has been drawn into.

@@ -37,4 +37,11 @@ void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
+void TextureCache::unloadAllBut(const std::set<const Texture*>& shown) {
+    for (const auto& [name, texture] : textures_) {
+        if (texture && !shown.contains(texture.get()))
+            texture->unload();
+    }
+}
+
 } // namespace engine

@@ -3,8 +3,10 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -20,6 +22,18 @@ void giveBackFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+/// Only the running scene is drawn, so what the scenes beneath it show need not stay on the GPU meanwhile. This
+/// goes before the scene's first frame, so that the two scenes' pictures are never held at once.
+void unloadHiddenPictures(Node& shown) {
+    std::set<const Texture*> held;
+    shown.forEachNode([&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+            held.insert(sprite->texture().get());
+    });
+    renderer().flush();
+    textures().unloadAllBut(held);
 }
 
 } // namespace
@@ -73,6 +87,8 @@ void Director::step(double seconds) {
     if (changePending() && !fadingOut) {
         switchTo(stack_.back());
         textures().dropUnused();
+        if (running_)
+            unloadHiddenPictures(*running_);
         giveBackFreedMemory();
     }
 }

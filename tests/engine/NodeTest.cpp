@@ -209,5 +209,25 @@ TEST_F(Scenes, PicturesThatNoSceneUsesAreLetGo) {
     EXPECT_EQ(textures().get("red.png"), covered.lock());
 }
 
+// A picture is read from its file again only when it comes back from under a scene that covered it: the file
+// is changed behind the game's back, and only the picture that was covered shows the change.
+TEST_F(Scenes, OnlyTheSceneOnShowKeepsItsPicturesOnTheGpu) {
+    addSprite("red.png", {25, 40});
+    addSprite("green.png", {75, 40});
+    screen();
+    const auto cover = emptyScene();
+    director().pushScene(cover);
+    frames();
+    addSprite("green.png", {75, 40}, 0, cover->layer());
+    screen();
+    writePicture("red.png", {20, 20, colors::blue});
+    writePicture("green.png", {20, 20, colors::blue});
+    director().popScene();
+    frames();
+
+    EXPECT_THAT(pixel({25, 40}), Looks(colors::blue));
+    EXPECT_THAT(pixel({75, 40}), Looks(colors::green));
+}
+
 } // namespace
 } // namespace engine
