@@ -12,6 +12,8 @@ struct ExitRules {
     bool toRootScene = false;
     /// Asks the host for an advertisement and for its promotion button.
     bool tellsHost = true;
+    /// Takes no more touches once it has begun to leave, so that nothing is finished under the cover.
+    bool endsTouches = false;
 };
 
 /// The order in which the host is asked for an advertisement and for its promotion button.

@@ -71,6 +71,8 @@ void TaskSceneFrame::door_main() {
     unscheduleAll();
     cancelCue();
     audio().stopAllEffects();
+    if (setup_.exit.endsTouches)
+        setTouchEnabled(false);
     willLeave();
     playClick();
     leaveUnderCover(setup_.exit.coverSeconds);

@@ -49,7 +49,8 @@ phase14::phase14()
     : TaskSceneFrame({.task = Task::lamp,
                       .background = "phase14_bg-ipad.png",
                       .firstSentence = "Fix the bulb.mp3",
-                      .overlayZ = 155}) {}
+                      .overlayZ = 155,
+                      .exit = {.endsTouches = true}}) {}
 
 void phase14::buildProps() {
     addProps(*this, furnishings);

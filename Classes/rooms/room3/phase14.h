@@ -29,8 +29,6 @@ private:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void willLeave() override { setTouchEnabled(false); }
-
     void buildSpecks();
     bool tapCurtain(Vec2 point);
     void dragBulb(Vec2 point);

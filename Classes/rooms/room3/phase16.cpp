@@ -31,7 +31,8 @@ phase16::phase16()
                       .background = "view16_bg.png",
                       .firstSentence = "Ooow the favrait pot is broken.mp3",
                       .firstSentenceDelay = 1,
-                      .backButton = {950, 700}}) {}
+                      .backButton = {950, 700},
+                      .exit = {.endsTouches = true}}) {}
 
 void phase16::buildProps() {
     buildRoom();

@@ -18,8 +18,6 @@ private:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void willLeave() override { setTouchEnabled(false); }
-
     void buildRoom();
     void rendom_effects();
     void letGo();

@@ -19,8 +19,6 @@ private:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void willLeave() override { setTouchEnabled(false); }
-
     void set_tool();
     void move_hand();
     void hand_out();

@@ -42,7 +42,7 @@ phase_25::phase_25()
                       .firstSentence = "hear are the things to be plased in side.mp3",
                       .firstSentenceDelay = 1,
                       .overlayZ = 500000,
-                      .exit = {.disablesBackButton = false}}),
+                      .exit = {.disablesBackButton = false, .endsTouches = true}}),
       tools_({.heldZ = carriedZ, .returnSeconds = 0.5, .returnEase = Ease::backInOut}) {}
 
 void phase_25::buildProps() {
@@ -58,8 +58,6 @@ void phase_25::buildCast() {
 }
 
 void phase_25::willLeave() {
-    // Nothing is fed under the cover.
-    setTouchEnabled(false);
     belt_->stop();
 }
 
