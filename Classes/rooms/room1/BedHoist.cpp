@@ -84,9 +84,10 @@ void BedHoist::wind(const Touch& touch) {
     payOut(lowering ? 1 : -1);
     crank_->setRotation(static_cast<float>(dial_.degrees()));
     rattle_.start();
+    // A backward turn shows in the debug trace as two lines of its angle.
     if (!lowering) {
-        for (int line = 0; line < 2; ++line)
-            logDebug("olddial={}", dial_.degrees());
+        logDebug("olddial={}", dial_.degrees());
+        logDebug("olddial={}", dial_.degrees());
     }
     logDebug("dialRotation5==={:f}", chain_->position().y);
     if (parts_[placed_]->box().intersects(targetOf(bedParts[placed_])))
