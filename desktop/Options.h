@@ -10,7 +10,7 @@ inline constexpr const char* usage = R"(usage: wobbly-house [OPTION]...
 
   --size WxH      the size of the window (1152x768, or less on a small display)
   --fullscreen    fill the display
-  --data-dir DIR  keep progress and photos there (~/.local/share/wobbly-house)
+  --data-dir DIR  keep progress and paintings there (~/.local/share/wobbly-house)
   --verbose       print the debug log
   --help          print this
 
