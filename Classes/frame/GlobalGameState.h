@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 
 #include <array>
+#include <string_view>
 
 namespace wobbly {
 
@@ -124,5 +125,44 @@ struct GlobalGameState {
 };
 
 extern GlobalGameState game;
+
+/// Where a task's progress is kept, and the name by which scripts and tests know it.
+struct ProgressFlag {
+    Task task;
+    Progress GlobalGameState::*flag;
+    std::string_view name;
+};
+/// One for each task, in the order of `Task`.
+inline constexpr std::array progressFlags{
+    ProgressFlag{Task::chair, &GlobalGameState::View4_Done, "View4_Done"},
+    ProgressFlag{Task::cupboard, &GlobalGameState::View7_Done, "View7_Done"},
+    ProgressFlag{Task::stairAndBed, &GlobalGameState::View2_Done, "View2_Done"},
+    ProgressFlag{Task::bath, &GlobalGameState::View11_Done, "View11_Done"},
+    ProgressFlag{Task::door, &GlobalGameState::View12_Done, "View12_Done"},
+    ProgressFlag{Task::lamp, &GlobalGameState::pahse14_complated, "pahse14_complated"},
+    ProgressFlag{Task::pot, &GlobalGameState::pahse16_complated, "pahse16_complated"},
+    ProgressFlag{Task::brickWall, &GlobalGameState::pahse15_complated, "pahse15_complated"},
+    ProgressFlag{Task::picture, &GlobalGameState::pahse18_complated, "pahse18_complated"},
+    ProgressFlag{Task::aquarium, &GlobalGameState::pahse20_complated, "pahse20_complated"},
+    ProgressFlag{Task::floor, &GlobalGameState::pahse21_complated, "pahse21_complated"},
+    ProgressFlag{Task::toolKit, &GlobalGameState::pahse24_complated, "pahse24_complated"},
+    ProgressFlag{Task::machines, &GlobalGameState::pahse25_complated, "pahse25_complated"},
+};
+
+/// The place of a task in tables that follow the order of `Task`.
+constexpr std::size_t indexOf(Task task) {
+    return static_cast<std::size_t>(task) - static_cast<std::size_t>(Task::chair);
+}
+
+/// Whether a table has a row for each task, in the order of `Task`, so that `indexOf` finds a task's row.
+template <class Rows>
+constexpr bool followsTaskOrder(const Rows& rows) {
+    std::size_t index = 0;
+    for (const auto& row : rows) {
+        if (indexOf(row.task) != index++)
+            return false;
+    }
+    return index == indexOf(Task::machines) + 1;
+}
 
 } // namespace wobbly

@@ -73,8 +73,8 @@ constexpr std::string_view soundOff = "Morsk_Mainscreen_sound-off.png";
 void forgetProgress() {
     game.IsFirstRun = true;
     game.scrow_check = false;
-    for (int task = static_cast<int>(Task::chair); task <= static_cast<int>(Task::machines); ++task)
-        game.progress(static_cast<Task>(task)) = Progress::toDo;
+    for (const ProgressFlag& progress : progressFlags)
+        game.*progress.flag = Progress::toDo;
 }
 
 void addCloud(Node& parent, const Cloud& cloud) {

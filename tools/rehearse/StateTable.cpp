@@ -21,19 +21,6 @@ std::map<std::string, StateVariable, std::less<>> allVariables() {
     std::map<std::string, StateVariable, std::less<>> variables{
         {"Running_view", access(game.Running_view)},
         {"IsFirstRun", access(game.IsFirstRun)},
-        {"View2_Done", access(game.View2_Done)},
-        {"View4_Done", access(game.View4_Done)},
-        {"View7_Done", access(game.View7_Done)},
-        {"View11_Done", access(game.View11_Done)},
-        {"View12_Done", access(game.View12_Done)},
-        {"pahse14_complated", access(game.pahse14_complated)},
-        {"pahse15_complated", access(game.pahse15_complated)},
-        {"pahse16_complated", access(game.pahse16_complated)},
-        {"pahse18_complated", access(game.pahse18_complated)},
-        {"pahse20_complated", access(game.pahse20_complated)},
-        {"pahse21_complated", access(game.pahse21_complated)},
-        {"pahse24_complated", access(game.pahse24_complated)},
-        {"pahse25_complated", access(game.pahse25_complated)},
         {"Character_Selected", access(game.Character_Selected)},
         {"LanguageID", access(game.LanguageID)},
         {"sound_flag", access(game.sound_flag)},
@@ -60,6 +47,8 @@ std::map<std::string, StateVariable, std::less<>> allVariables() {
         for (std::size_t i = 0; i < array.size(); ++i)
             variables[fmt::format("{}[{}]", name, i)] = access(array[i]);
     };
+    for (const wobbly::ProgressFlag& progress : wobbly::progressFlags)
+        variables.emplace(progress.name, access(game.*progress.flag));
     addEntries("Level_no", game.Level_no);
     addEntries("MiniLevel_no", game.MiniLevel_no);
     return variables;
