@@ -23,9 +23,13 @@ void RewardBurst::placed(Node& parent, Vec2 position, int z, float seconds) {
 
 void RewardBurst::room(Node& parent, int z) {
     playChime();
-    ParticleSystem* shower = addParticles(parent, "StarParticle.plist", grid(512, 750), z);
+    ParticleSystem* shower = roomStars(parent, z);
     shower->setDuration(1.5);
     shower->setPositionType(ParticleSystem::PositionType::grouped);
+}
+
+ParticleSystem* RewardBurst::roomStars(Node& parent, int z) {
+    return addParticles(parent, "StarParticle.plist", grid(512, 750), z);
 }
 
 void RewardBurst::playChime() {

@@ -17,6 +17,8 @@ public:
     static void placed(Node& parent, Vec2 position, int z, float seconds = 1);
     /// The shower over a finished room.
     static void room(Node& parent, int z);
+    /// Its stars alone, without the chime, for as long as their file says.
+    static ParticleSystem* roomStars(Node& parent, int z);
 
     static void playChime();
 };

@@ -8,6 +8,9 @@ namespace wobbly {
 /// The cover under which a scene leaves: the logo among turning gears. It waits out of sight and takes no touches.
 class LoadingOverlay final : public Node {
 public:
+    /// Puts it into a scene, and tells the host the language of the popups that it shows over the scene.
+    static LoadingOverlay* addTo(Node& scene, int z);
+
     void cover() { setPosition({}); }
 
 private:

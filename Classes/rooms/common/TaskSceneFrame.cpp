@@ -30,8 +30,7 @@ void TaskSceneFrame::init() {
 }
 
 void TaskSceneFrame::Create_Loading_Screen() {
-    overlay_ = add(make<LoadingOverlay>(), setup_.overlayZ);
-    demoClass::setPopupLanguage(game.LanguageID);
+    overlay_ = LoadingOverlay::addTo(*this, setup_.overlayZ);
 }
 
 void TaskSceneFrame::ccTouchesMoved(const Touch& touch) {

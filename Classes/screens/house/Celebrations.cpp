@@ -10,8 +10,6 @@ namespace {
 
 using namespace furnishings;
 
-constexpr GridPoint cupboardPainting{339, 388};
-
 void mendBed(House& house) {
     // The new bed's picture covers the old one and the fallen ladder, but not what stands before them.
     house.bed_mended->setVisible(true);
@@ -31,7 +29,7 @@ void mendChairs(House& house) {
 }
 
 void mendCupboard(House& house) {
-    addPainting(house.page(Room::bedroom), cupboardPhoto, cupboardPainting, {0.65, 0.58});
+    addPainting(house.page(Room::bedroom), cupboardPhoto, bedroom::cupboardPainting, {0.65, 0.58});
     house.cupboard->setPosition(grid(335, 433));
     for (Sprite* wear : house.cupboardWear)
         wear->setVisible(false);
@@ -52,33 +50,6 @@ void mendPicture(House& house) {
         frame.setPosition(aquariumRoom::framePlaces[game.check_frame_main - 1]);
 }
 
-struct Celebration {
-    Task task;
-    GridPoint burstAt;
-    /// Its progress is one that records the room's shower.
-    bool marksRoom = false;
-    bool cheered = false;
-};
-constexpr Celebration celebrations[] = {
-    {.task = Task::stairAndBed, .burstAt = bedroom::bed.at, .marksRoom = true, .cheered = true},
-    {.task = Task::chair, .burstAt = bedroom::rightChair.at, .marksRoom = true, .cheered = true},
-    {.task = Task::cupboard, .burstAt = cupboardPainting, .marksRoom = true, .cheered = true},
-    {.task = Task::bath, .burstAt = bathroom::shower.at, .marksRoom = true},
-    {.task = Task::door, .burstAt = bathroom::doorPainting, .marksRoom = true},
-    {.task = Task::lamp, .burstAt = {223, 311}, .cheered = true},
-    {.task = Task::pot, .burstAt = {935, 306}, .marksRoom = true, .cheered = true},
-    {.task = Task::brickWall, .burstAt = lampRoom::hole, .cheered = true},
-    {.task = Task::aquarium, .burstAt = {150, 311}},
-    {.task = Task::picture, .burstAt = {320, 624}},
-    {.task = Task::floor, .burstAt = aquariumRoom::crack, .marksRoom = true},
-    {.task = Task::toolKit, .burstAt = {187, 306}},
-    {.task = Task::machines, .burstAt = {760, 250}, .marksRoom = true},
-};
-
-const Celebration& celebrationOf(Task task) {
-    return *std::ranges::find(celebrations, task, &Celebration::task);
-}
-
 constexpr PerRoom<int> burstZ{{10, 10, 50, 50, 50}};
 constexpr int showerZ = 50;
 
@@ -92,58 +63,58 @@ void Celebrations::init() {
 }
 
 void Celebrations::CheckLevel() {
-    if (celebrate(Task::stairAndBed, *house_.bed_sparkle))
+    // Of changes due at once, the first here shows first: the bed, the chairs, the cupboards, the bedroom's shower,
+    // the bath, the door, the bathroom's shower.
+    if (celebrate(Task::stairAndBed))
         mendBed(house_);
-    else if (celebrate(Task::chair, *house_.chair_sparkle))
+    else if (celebrate(Task::chair))
         mendChairs(house_);
-    else if (celebrate(Task::cupboard, *house_.cupboard_sparkle))
+    else if (celebrate(Task::cupboard))
         mendCupboard(house_);
-    else if (celebrateRoom(Room::bedroom) || celebrate(Task::bath, *house_.shower_sparkle))
+    else if (celebrateRoom(Room::bedroom) || celebrate(Task::bath))
         return;
-    else if (celebrate(Task::door, *house_.door_sparkle))
+    else if (celebrate(Task::door))
         mendDoor(house_);
     else
         celebrateRoom(Room::bathroom);
 }
 
 void Celebrations::set_particals_layer3() {
-    if (celebrate(Task::lamp, *house_.lamp_sparkle))
+    if (celebrate(Task::lamp))
         fitLampShade(*house_.lamp);
-    if (celebrate(Task::pot, *house_.pot_sparkle))
+    if (celebrate(Task::pot))
         gluePot(*house_.broken_pot, std::array{house_.pot_piece_2, house_.pot_piece_3});
-    if (celebrate(Task::brickWall, *house_.wall_sparkle))
+    if (celebrate(Task::brickWall))
         house_.room3_bg->setPicture(lampRoom::wholeWall);
     celebrateRoom(Room::lampRoom);
 }
 
 void Celebrations::set_particals_layer4() {
-    if (celebrate(Task::aquarium, *house_.aquarium_sparkle))
+    if (celebrate(Task::aquarium))
         set_animation(house_.page(Room::aquariumRoom));
-    if (celebrate(Task::picture, *house_.frame_sparkle))
+    if (celebrate(Task::picture))
         mendPicture(house_);
-    if (celebrate(Task::floor, *house_.floor_sparkle))
+    if (celebrate(Task::floor))
         house_.floor_cement->setVisible(false);
     celebrateRoom(Room::aquariumRoom);
 }
 
 void Celebrations::set_particals_layer5() {
-    celebrate(Task::toolKit, *house_.toolkit_sparkle);
-    celebrate(Task::machines, *house_.robot_sparkle);
+    celebrate(Task::toolKit);
+    celebrate(Task::machines);
     if (celebrateRoom(Room::workshop))
         unschedule(&Celebrations::set_particals_layer5);
 }
 
-bool Celebrations::celebrate(Task task, ParticleSystem& sparkle) {
-    if (game.progress(task) != Progress::finished)
+bool Celebrations::celebrate(Task task) {
+    const TaskFacts& facts = factsOf(task);
+    if (!burstIfFinished(task, house_.page(facts.room), burstZ[facts.room]))
         return false;
-    const Celebration& celebration = celebrationOf(task);
-    if (celebration.cheered)
+    if (facts.cheered)
         Hand_Moving();
-    const Room room = roomOf(task);
-    RewardBurst::finished(house_.page(room), celebration.burstAt, burstZ[room]);
+    ParticleSystem& sparkle = *house_.sparkles.at(task);
     sparkle.stop();
     park(sparkle);
-    game.progress(task) = Progress::celebrated;
     return true;
 }
 
@@ -158,20 +129,24 @@ void Celebrations::Hand_Moving() {
     CharacterCheer::play(*house_.room1_characters.back());
 }
 
-GridPoint burstPlace(Task task) {
-    return celebrationOf(task).burstAt;
+bool burstIfFinished(Task task, Node& parent, int z) {
+    if (game.progress(task) != Progress::finished)
+        return false;
+    RewardBurst::finished(parent, factsOf(task).burstPlace(), z);
+    game.progress(task) = Progress::celebrated;
+    return true;
 }
 
 bool claimRoomShower(Room room) {
-    const auto holdsRoomBack = [room](const Celebration& celebration) {
-        return roomOf(celebration.task) == room && game.progress(celebration.task) != Progress::celebrated;
+    const auto holdsRoomBack = [room](const TaskFacts& facts) {
+        return facts.room == room && game.progress(facts.task) != Progress::celebrated;
     };
-    if (std::ranges::any_of(celebrations, holdsRoomBack))
+    if (std::ranges::any_of(allTaskFacts(), holdsRoomBack))
         return false;
 
-    for (const Celebration& celebration : celebrations) {
-        if (celebration.marksRoom && roomOf(celebration.task) == room)
-            game.progress(celebration.task) = Progress::roomCelebrated;
+    for (const TaskFacts& facts : allTaskFacts()) {
+        if (facts.marksRoom && facts.room == room)
+            game.progress(facts.task) = Progress::roomCelebrated;
     }
     return true;
 }

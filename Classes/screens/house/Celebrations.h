@@ -21,7 +21,7 @@ private:
     void set_particals_layer5();
 
     /// If the task has just been finished, a burst takes the place of its sparkle. Returns whether it had.
-    bool celebrate(Task task, ParticleSystem& sparkle);
+    bool celebrate(Task task);
     /// Showers the room, if that is due. Returns whether it was.
     bool celebrateRoom(Room room);
     void Hand_Moving();
@@ -29,8 +29,8 @@ private:
     House& house_;
 };
 
-/// Where the stars burst when the task comes back finished.
-GridPoint burstPlace(Task task);
+/// If the task has just been finished, its stars burst, and its progress says that they have. Returns whether it had.
+bool burstIfFinished(Task task, Node& parent, int z);
 /// True once, when every task of the room has had its burst: the room's shower counts as given.
 bool claimRoomShower(Room room);
 

@@ -21,6 +21,8 @@ inline constexpr Prop decorations[] = {
 inline constexpr Prop bed{"View1_bed.png", {736, 346}, 2};
 inline constexpr Prop mendedBed{.picture = "View1_comp-bed.png", .at = bed.at, .z = 2, .hidden = true};
 inline constexpr Prop cupboard{"View1_cupboard01.png", {327, 433}, 3};
+/// Where the child's painting of the cupboards shows, once they are mended.
+inline constexpr GridPoint cupboardPainting{339, 388};
 inline constexpr Prop floorLamp{"View1_lamp-01.png", {594, 343}, 2};
 inline constexpr Prop stair{"View1_stair.png", {887, 310}, 2};
 inline constexpr Prop leftChair{"View1_chair-01.png", {607, 188}, 2};

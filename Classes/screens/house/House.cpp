@@ -12,32 +12,6 @@ namespace {
 
 using namespace furnishings;
 
-struct Sparkle {
-    Task task;
-    Room room;
-    GridPoint at;
-    int z;
-};
-constexpr Sparkle sparkleTable[] = {
-    {Task::stairAndBed, Room::bedroom, bedroom::bed.at, 10},
-    {Task::cupboard, Room::bedroom, bedroom::cupboard.at, 2},
-    {Task::chair, Room::bedroom, bedroom::brokenChair.at, 10},
-    {Task::bath, Room::bathroom, bathroom::shower.at, 10},
-    {Task::door, Room::bathroom, {121, 457}, 10},
-    {Task::lamp, Room::lampRoom, {223, 311}, 50},
-    {Task::brickWall, Room::lampRoom, {655, 651}, 50},
-    {Task::pot, Room::lampRoom, {935, 306}, 50},
-    {Task::aquarium, Room::aquariumRoom, {150, 311}, 50},
-    {Task::floor, Room::aquariumRoom, {677, 141}, 50},
-    {Task::picture, Room::aquariumRoom, {320, 624}, 50},
-    {Task::machines, Room::workshop, {760, 250}, 50},
-    {Task::toolKit, Room::workshop, {220, 306}, 50},
-};
-
-const Sparkle& sparkleOf(Task task) {
-    return *std::ranges::find(sparkleTable, task, &Sparkle::task);
-}
-
 struct Lock {
     Room room;
     int z;
@@ -95,9 +69,9 @@ void House::buildBedroom(Node& room) {
     addProps(room, bedroom::decorations);
     bed = addProp(room, bedroom::bed);
     bed_mended = addProp(room, bedroom::mendedBed);
-    bed_sparkle = addSparkle(Task::stairAndBed);
+    addSparkle(Task::stairAndBed);
     cupboard = addProp(room, bedroom::cupboard);
-    cupboard_sparkle = addSparkle(Task::cupboard);
+    addSparkle(Task::cupboard);
     addProp(room, bedroom::floorLamp);
     stair = addProp(room, bedroom::stair);
     chair_left = addProp(room, bedroom::leftChair);
@@ -105,7 +79,7 @@ void House::buildBedroom(Node& room) {
     chair_broken = addProp(room, bedroom::brokenChair);
     paint_can = addProp(room, bedroom::paintCan);
     RandomCharacters();
-    chair_sparkle = addSparkle(Task::chair);
+    addSparkle(Task::chair);
     addProp(room, bedroom::television);
 }
 
@@ -120,8 +94,8 @@ void House::buildBathroom(Node& room) {
     wall_object_3 = addProp(room, bathroom::secondPiece.prop);
     wall_object_2 = addProp(room, bathroom::lastPiece.prop);
     door_hotspot = addProp(room, bathroom::doorHotspot);
-    shower_sparkle = addSparkle(Task::bath);
-    door_sparkle = addSparkle(Task::door);
+    addSparkle(Task::bath);
+    addSparkle(Task::door);
     RandomCharacters_View2();
 }
 
@@ -136,9 +110,9 @@ void House::buildLampRoom(Node& room) {
     addBystanders(room, room3_characters);
     addProps(room, lampRoom::decorations);
     lamp = addProp(room, lampRoom::lampShade);
-    lamp_sparkle = addSparkle(Task::lamp);
-    wall_sparkle = addSparkle(Task::brickWall);
-    pot_sparkle = addSparkle(Task::pot);
+    addSparkle(Task::lamp);
+    addSparkle(Task::brickWall);
+    addSparkle(Task::pot);
 }
 
 void House::buildAquariumRoom(Node& room) {
@@ -151,9 +125,9 @@ void House::buildAquariumRoom(Node& room) {
     floor_cement = addProp(room, aquariumRoom::cement);
     picture_frame = addProp(room, {chosenFrame(), aquariumRoom::framePlaces[0], 0, gridScale * 0.35f});
     addProp(room, aquariumRoom::screw);
-    aquarium_sparkle = addSparkle(Task::aquarium);
-    floor_sparkle = addSparkle(Task::floor);
-    frame_sparkle = addSparkle(Task::picture);
+    addSparkle(Task::aquarium);
+    addSparkle(Task::floor);
+    addSparkle(Task::picture);
     addBystanders(room, room4_characters);
 }
 
@@ -166,8 +140,8 @@ void House::buildWorkshop(Node& room) {
     toolkit_box = addProp(room, toolBox);
     dropTools(room);
     robots = room.add(make<Robots>(), Robots::layerZ);
-    robot_sparkle = addSparkle(Task::machines);
-    toolkit_sparkle = addSparkle(Task::toolKit);
+    addSparkle(Task::machines);
+    addSparkle(Task::toolKit);
 }
 
 void House::RandomCharacters() {
@@ -178,11 +152,12 @@ void House::RandomCharacters_View2() {
     room2_characters = addFamily(page(Room::bathroom), {{{220, 150}, {400, 70}, {400, 70}}});
 }
 
-ParticleSystem* House::addSparkle(Task task) const {
-    const Sparkle& place = sparkleOf(task);
-    ParticleSystem* sparkle = addParticles(page(place.room), "SelectionParticle.plist", place.at, place.z);
+void House::addSparkle(Task task) {
+    const TaskFacts& facts = factsOf(task);
+    ParticleSystem* sparkle =
+        addParticles(page(facts.room), "SelectionParticle.plist", facts.sparkleAt, facts.sparkleZ);
     sparkle->setPositionType(ParticleSystem::PositionType::grouped);
-    return sparkle;
+    sparkles[task] = sparkle;
 }
 
 void House::addLocks() {
@@ -190,14 +165,6 @@ void House::addLocks() {
         room_shades[lock.room] = addProp(page(lock.room), {"black copy.png", gridCentre, lock.z});
         room_locks[lock.room] = addProp(page(lock.room), {"Lock.png", gridCentre, lock.z});
     }
-}
-
-Room roomOf(Task task) {
-    return sparkleOf(task).room;
-}
-
-GridPoint sparklePlace(Task task) {
-    return sparkleOf(task).at;
 }
 
 bool isBought(Room room) {

@@ -4,6 +4,9 @@
 #include "Classes/frame/RewardBurst.h"
 #include "Classes/screens/house/Carousel.h"
 #include "Classes/screens/house/Robots.h"
+#include "Classes/screens/house/TaskTable.h"
+
+#include <map>
 
 namespace wobbly {
 
@@ -31,9 +34,6 @@ struct House {
     Sprite* chair_right = nullptr;
     Sprite* chair_broken = nullptr;
     FamilyMembers room1_characters{};
-    ParticleSystem* bed_sparkle = nullptr;
-    ParticleSystem* cupboard_sparkle = nullptr;
-    ParticleSystem* chair_sparkle = nullptr;
 
     Sprite* shower = nullptr;
     /// The old door, and the three pieces that fall off it.
@@ -45,8 +45,6 @@ struct House {
     /// The last piece has fallen off the door, which may now be tapped.
     bool door_flag = false;
     FamilyMembers room2_characters{};
-    ParticleSystem* shower_sparkle = nullptr;
-    ParticleSystem* door_sparkle = nullptr;
 
     Sprite* room3_bg = nullptr;
     Sprite* wall_hotspot = nullptr;
@@ -54,22 +52,17 @@ struct House {
     Sprite* pot_piece_2 = nullptr;
     Sprite* pot_piece_3 = nullptr;
     Sprite* lamp = nullptr;
-    ParticleSystem* lamp_sparkle = nullptr;
-    ParticleSystem* wall_sparkle = nullptr;
-    ParticleSystem* pot_sparkle = nullptr;
 
     Sprite* aquarium = nullptr;
     Sprite* aquarium_sand = nullptr;
     Sprite* floor_cement = nullptr;
     Sprite* picture_frame = nullptr;
-    ParticleSystem* aquarium_sparkle = nullptr;
-    ParticleSystem* floor_sparkle = nullptr;
-    ParticleSystem* frame_sparkle = nullptr;
 
     Sprite* toolkit_box = nullptr;
     Robots* robots = nullptr;
-    ParticleSystem* robot_sparkle = nullptr;
-    ParticleSystem* toolkit_sparkle = nullptr;
+
+    /// What marks each task's broken object.
+    std::map<Task, ParticleSystem*> sparkles;
 
 private:
     void buildBedroom(Node& room);
@@ -80,13 +73,10 @@ private:
     /// The families of the bedroom and the bathroom, who take their real places in their rooms' intros.
     void RandomCharacters();
     void RandomCharacters_View2();
-    ParticleSystem* addSparkle(Task task) const;
+    void addSparkle(Task task);
     void addLocks();
 };
 
-Room roomOf(Task task);
-/// Where a sparkle marks the task's broken object.
-GridPoint sparklePlace(Task task);
 /// The bedroom is free; every other room comes with a set of tools from the shop.
 bool isBought(Room room);
 /// The picture of the frame that the child last chose.

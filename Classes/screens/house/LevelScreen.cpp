@@ -112,11 +112,11 @@ void LevelScreen::keyBackClicked() {
 }
 
 void LevelScreen::routeTap(Vec2 tap) {
-    if (const Hotspot* hotspot = hotspotAt(house_, tap)) {
+    if (const auto task = hotspotAt(house_, tap)) {
         demoClass::KOVPromotion_HideMoreButton();
         playClick();
-        if (isBought(roomOf(hotspot->task)))
-            openTask(*hotspot);
+        if (isBought(roomOf(*task)))
+            openTask(*task);
         else
             openShop();
     } else if (lockAt(house_, tap)) {
@@ -125,10 +125,10 @@ void LevelScreen::routeTap(Vec2 tap) {
     }
 }
 
-void LevelScreen::openTask(const Hotspot& hotspot) {
-    game.guard(hotspot.task) = 1;
+void LevelScreen::openTask(Task task) {
+    game.guard(task) = 1;
     game.Running_view = Screen::task;
-    director().pushScene(hotspot.scene());
+    director().pushScene(firstSceneOf(task)());
 }
 
 void LevelScreen::openMiniGames() {

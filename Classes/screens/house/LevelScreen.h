@@ -21,7 +21,7 @@ private:
     void keyBackClicked() override;
 
     void routeTap(Vec2 tap);
-    void openTask(const Hotspot& hotspot);
+    void openTask(Task task);
     void openMiniGames();
     void openLanguages();
     void openShop();

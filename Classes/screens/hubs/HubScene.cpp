@@ -6,7 +6,7 @@
 #include "Classes/frame/demoClass.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "Classes/screens/house/Celebrations.h"
-#include "Classes/screens/house/Hotspots.h"
+#include "Classes/screens/house/TaskTable.h"
 #include "Classes/screens/hubs/SettingPanel.h"
 #include "engine/scene/Director.h"
 
@@ -24,33 +24,27 @@ void HubScene::init() {
     buildRoom();
     add(LabelCoins::create(), LabelCoins::layerZ);
     drawer_ = add(SettingPanel::create(), drawerZ_);
-    Create_Loading_Screen();
-}
-
-void HubScene::Create_Loading_Screen() {
-    overlay_ = add(make<LoadingOverlay>(), overlayZ);
-    demoClass::setPopupLanguage(game.LanguageID);
+    overlay_ = LoadingOverlay::addTo(*this, overlayZ);
 }
 
 void HubScene::addGoldStar(Task task) {
     if (!isMended(task))
-        goldStars_[task] = addParticles(*this, "Glodstar.plist", sparklePlace(task), starsZ);
+        goldStars_[task] = addParticles(*this, "Glodstar.plist", factsOf(task).sparkleAt, starsZ);
 }
 
 bool HubScene::celebrate(Task task) {
-    if (game.progress(task) != Progress::finished)
+    if (!burstIfFinished(task, *this, starsZ))
         return false;
     if (const auto star = goldStars_.extract(task))
         star.mapped()->removeFromParent();
-    RewardBurst::finished(*this, burstPlace(task), starsZ);
-    game.progress(task) = Progress::celebrated;
     return true;
 }
 
 bool HubScene::celebrateRoom() {
     if (!claimRoomShower(room_))
         return false;
-    addParticles(*this, "StarParticle.plist", grid(512, 750), starsZ);
+    // Unlike the house's, this shower has no chime, and pours for as long as its file says.
+    RewardBurst::roomStars(*this, starsZ);
     return true;
 }
 

@@ -38,7 +38,6 @@ protected:
 
 private:
     void init() final;
-    void Create_Loading_Screen();
     void redirect();
 
     void ccTouchesBegan(const Touch& touch) final;
