@@ -2,6 +2,7 @@
 #include "Classes/screens/house/House.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
+#include "tests/screens/hubs/HubVisit.h"
 #include "tests/support/HouseVisit.h"
 
 #include <algorithm>
@@ -122,6 +123,23 @@ TEST_F(Mending, TheWorkshopIsCelebrated) {
     finish(Room::workshop, {Task::machines, Task::toolKit});
     EXPECT_EQ(game.pahse24_complated, Progress::celebrated);
     EXPECT_EQ(game.pahse25_complated, Progress::roomCelebrated);
+}
+
+TEST_F(Mending, TheStarsBurstWhereTheBedroomAndTheBathroomAreMended) {
+    const struct {
+        Task task;
+        Vec2 burstAt;
+    } cases[] = {
+        {Task::stairAndBed, {736, 346}}, {Task::chair, {751, 185}}, {Task::cupboard, {339, 388}},
+        {Task::bath, {409, 422}},        {Task::door, {101, 407}},
+    };
+    paintEverything(cupboardPhoto);
+    paintEverything(doorPhoto);
+    for (const auto& [task, burstAt] : cases) {
+        game.progress(task) = Progress::finished;
+        play.wait(0.1);
+        EXPECT_THAT(starsOf("Z_starsHit.plist"), Contains(burstAt)) << static_cast<int>(task);
+    }
 }
 
 TEST_F(Mending, APaintingThatCannotBeLoadedLeavesBareWood) {

@@ -97,6 +97,25 @@ TEST_F(Commands, ReachTheStateTheStoreAndTheSounds) {
     EXPECT_EQ(run("looping"), "Other Button.mp3");
 }
 
+TEST_F(Commands, ReachEveryTasksProgressUnderTheNameThatScriptsUse) {
+    const std::pair<std::string_view, Task> names[] = {
+        {"View4_Done", Task::chair},           {"View7_Done", Task::cupboard},
+        {"View2_Done", Task::stairAndBed},     {"View11_Done", Task::bath},
+        {"View12_Done", Task::door},           {"pahse14_complated", Task::lamp},
+        {"pahse16_complated", Task::pot},      {"pahse15_complated", Task::brickWall},
+        {"pahse18_complated", Task::picture},  {"pahse20_complated", Task::aquarium},
+        {"pahse21_complated", Task::floor},    {"pahse24_complated", Task::toolKit},
+        {"pahse25_complated", Task::machines},
+    };
+    for (const auto& [name, task] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(run(fmt::format("set {} 2", name)), "ok");
+        EXPECT_EQ(game.progress(task), Progress::celebrated);
+        game.progress(task) = Progress::roomCelebrated;
+        EXPECT_EQ(run(fmt::format("get {}", name)), "3");
+    }
+}
+
 TEST_F(Commands, OpenShowsEverySceneUnderItsName) {
     for (const NamedScene& scene : allScenes()) {
         EXPECT_EQ(run(fmt::format("open {}", scene.name)), "ok");
