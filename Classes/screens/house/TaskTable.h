@@ -23,7 +23,7 @@ struct TaskFacts {
     /// Where a sparkle marks the broken object, until the task comes back finished.
     GridPoint sparkleAt;
     int sparkleZ;
-    /// Where the stars burst then, unless where the sparkle was.
+    /// Where the stars burst when the task comes back finished: where the sparkle was, unless given.
     std::optional<GridPoint> burstAt{};
     /// Its progress is one that records the room's shower.
     bool marksRoom = false;
