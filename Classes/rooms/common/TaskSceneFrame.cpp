@@ -13,7 +13,9 @@ namespace wobbly {
 void TaskSceneFrame::init() {
     demoClass::setMainScreen(false);
     setBackKeyEnabled(true);
-    setTouchEnabled(setup_.touchesAtOnce);
+    gate_->refresh();
+    if (!setup_.touchesAtOnce)
+        startLock_ = holdTouches();
     voice_ = add(make<VoiceCue>());
     exit_ = add(make<ExitSequence>(setup_.task, setup_.exit));
     cue(setup_.firstSentence, setup_.firstSentenceDelay);
@@ -51,8 +53,18 @@ void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {
 }
 
 void TaskSceneFrame::lockTouches(double seconds) {
-    setTouchEnabled(false);
-    scheduleOnce(&TaskSceneFrame::Touch_Enable, seconds);
+    gate_->close();
+    after(seconds, [this] { gate_->open(); });
+}
+
+Action TaskSceneFrame::lockedFor(Action action) {
+    auto lock = std::make_shared<TouchLock>(holdTouches());
+    return sequence(std::move(action), call([lock] { lock->release(); }));
+}
+
+void TaskSceneFrame::endTouches() {
+    if (!endLock_.held())
+        endLock_ = holdTouches();
 }
 
 void TaskSceneFrame::replaceWith(SceneFactory next) {
@@ -72,7 +84,7 @@ void TaskSceneFrame::door_main() {
     cancelCue();
     audio().stopAllEffects();
     if (setup_.exit.endsTouches)
-        setTouchEnabled(false);
+        endTouches();
     willLeave();
     playClick();
     leaveUnderCover(setup_.exit.coverSeconds);

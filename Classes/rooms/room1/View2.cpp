@@ -52,7 +52,8 @@ View2::View2()
     : TaskSceneFrame({.task = Task::stairAndBed,
                       .background = "View2_bg-ipad.png",
                       .firstSentence = "knee to fix the neil.mp3",
-                      .backButton = {900, 670}}) {}
+                      .backButton = {900, 670},
+                      .exit = {.endsTouches = false}}) {}
 
 void View2::buildProps() {
     furnish(workbench, workbenchTools);
@@ -105,7 +106,6 @@ void View2::letGo() {
 
 void View2::View3() {
     cue(bedInstruction, 0.5);
-    Touch_Enable();
     std::exchange(stair_, nullptr)->removeFromParent();
     background().setPicture("View3_bg-ipad.png");
     furnish(bedroom, bedroomOrnaments);

@@ -138,8 +138,7 @@ void phase15::roll(const Touch& touch) {
 }
 
 void phase15::main_next() {
-    setTouchEnabled(false);
-    unschedule(&TaskSceneFrame::Touch_Enable);
+    endTouches();
     paint_.putAway();
     char_in();
 }
@@ -156,7 +155,6 @@ void phase15::Hand_Moving() {
 }
 
 void phase15::willLeave() {
-    setTouchEnabled(false);
     next_.item().setEnabled(false);
 }
 

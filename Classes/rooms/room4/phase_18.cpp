@@ -113,7 +113,6 @@ void phase_18::touchEnded(const Touch&) {
 }
 
 void phase_18::willLeave() {
-    setTouchEnabled(false);
     drill_->release();
 }
 

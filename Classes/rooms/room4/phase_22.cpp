@@ -180,7 +180,7 @@ void phase_22::polishAt(Vec2 point) {
 }
 
 void phase_22::finish() {
-    setTouchEnabled(false);
+    endTouches();
     finishTask();
     RewardBurst::finished(*this, gridCentre, starsZ);
     cue(admiration, 0.2);
