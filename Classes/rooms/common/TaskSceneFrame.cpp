@@ -4,6 +4,7 @@
 #include "Classes/frame/LabelCoins.h"
 #include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/rooms/common/CharacterWalkIn.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -50,6 +51,11 @@ void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {
     for (Characters* watcher : watchers_)
         watcher->fun_eyeRotateStop();
     touchEnded(touch);
+}
+
+void TaskSceneFrame::watchFinger(const CharacterWalkIn& family) {
+    for (Characters* member : family.members())
+        watchFinger(*member);
 }
 
 void TaskSceneFrame::lockTouches(double seconds) {

@@ -9,6 +9,7 @@
 namespace wobbly {
 
 class Characters;
+class CharacterWalkIn;
 class LoadingOverlay;
 
 /// The ways in which a task scene differs from the others.
@@ -65,6 +66,7 @@ protected:
     MenuItem& backButton() const { return *backButton_; }
     /// The character's eyes follow the finger from now on.
     void watchFinger(Characters& character) { watchers_.push_back(&character); }
+    void watchFinger(const CharacterWalkIn& family);
     /// Off for good: the scene is on its way out.
     void endTouches();
 

@@ -62,8 +62,7 @@ void View2::buildProps() {
 
 void View2::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ, belowWindow);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void View2::furnish(std::span<const Prop> props, std::span<const Decoration> decorations) {

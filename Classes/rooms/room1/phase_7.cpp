@@ -80,8 +80,7 @@ void phase_7::buildCupboards() {
 
 void phase_7::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
     next_ = SwingNextButton(*this, {}, [this] { main_next(); });
 }
 

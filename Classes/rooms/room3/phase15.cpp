@@ -65,8 +65,7 @@ void phase15::buildProps() {
 void phase15::buildCast() {
     next_ = SwingNextButton(*this, {.x = 950, .clicks = false}, [this] { main_next(); });
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void phase15::touchBegan(const Touch& touch) {

@@ -83,8 +83,7 @@ void phase_22::buildProps() {
 
 void phase_22::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void phase_22::mainpanelmove(int design) {
