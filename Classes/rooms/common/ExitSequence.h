@@ -12,8 +12,9 @@ struct ExitRules {
     bool toRootScene = false;
     /// Asks the host for an advertisement and for its promotion button.
     bool tellsHost = true;
-    /// Takes no more touches once it has begun to leave, so that nothing is finished under the cover.
-    bool endsTouches = false;
+    /// Takes no more touches once the back button, the back key or `door_main` has begun the exit, so that nothing
+    /// is finished under the cover.
+    bool endsTouches = true;
 };
 
 /// The order in which the host is asked for an advertisement and for its promotion button.

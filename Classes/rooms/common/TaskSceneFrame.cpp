@@ -4,6 +4,7 @@
 #include "Classes/frame/LabelCoins.h"
 #include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/rooms/common/CharacterWalkIn.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -13,7 +14,9 @@ namespace wobbly {
 void TaskSceneFrame::init() {
     demoClass::setMainScreen(false);
     setBackKeyEnabled(true);
-    setTouchEnabled(setup_.touchesAtOnce);
+    gate_->refresh();
+    if (!setup_.touchesAtOnce)
+        startLock_ = holdTouches();
     voice_ = add(make<VoiceCue>());
     exit_ = add(make<ExitSequence>(setup_.task, setup_.exit));
     cue(setup_.firstSentence, setup_.firstSentenceDelay);
@@ -49,9 +52,24 @@ void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {
     touchEnded(touch);
 }
 
+void TaskSceneFrame::watchFinger(const CharacterWalkIn& family) {
+    for (Characters* member : family.members())
+        watchFinger(*member);
+}
+
 void TaskSceneFrame::lockTouches(double seconds) {
-    setTouchEnabled(false);
-    scheduleOnce(&TaskSceneFrame::Touch_Enable, seconds);
+    gate_->close();
+    after(seconds, [this] { gate_->open(); });
+}
+
+Action TaskSceneFrame::lockedFor(Action action) {
+    auto lock = std::make_shared<TouchLock>(holdTouches());
+    return sequence(std::move(action), call([lock] { lock->release(); }));
+}
+
+void TaskSceneFrame::endTouches() {
+    if (!endLock_.held())
+        endLock_ = holdTouches();
 }
 
 void TaskSceneFrame::replaceWith(SceneFactory next) {
@@ -71,7 +89,7 @@ void TaskSceneFrame::door_main() {
     cancelCue();
     audio().stopAllEffects();
     if (setup_.exit.endsTouches)
-        setTouchEnabled(false);
+        endTouches();
     willLeave();
     playClick();
     leaveUnderCover(setup_.exit.coverSeconds);

@@ -2,12 +2,14 @@
 
 #include "Classes/frame/Props.h"
 #include "Classes/rooms/common/ExitSequence.h"
+#include "Classes/rooms/common/TouchLock.h"
 #include "Classes/rooms/common/VoiceCue.h"
 #include "engine/scene/Scene.h"
 
 namespace wobbly {
 
 class Characters;
+class CharacterWalkIn;
 class LoadingOverlay;
 
 /// The ways in which a task scene differs from the others.
@@ -19,7 +21,7 @@ struct TaskSetup {
     GridPoint backButton{900, 700};
     int backButtonZ = 50;
     int overlayZ = 101;
-    /// False for a scene that switches its touches on later.
+    /// False for a scene that begins locked, until it calls `Touch_Enable`.
     bool touchesAtOnce = true;
     /// False for a layer over a scene that has one.
     bool coinCounter = true;
@@ -30,9 +32,17 @@ struct TaskSetup {
 /// A scene adds its props and its steps.
 class TaskSceneFrame : public Layer {
 public:
-    /// Switches touches off, and on again after a while.
+    /// The only way to switch a task scene's touches, for its parts as well. It takes touches while no lock holds.
+    /// Each lock ends only itself: a timed one running out leaves a held one, and a release leaves a timed one running.
+    ///
+    /// Off for so long, on the scene's own time: leaving, which cancels the scene's schedules, keeps it for good.
     void lockTouches(double seconds);
-    void Touch_Enable() { setTouchEnabled(true); }
+    /// Off until the lock is released or dies.
+    TouchLock holdTouches() { return TouchLock(gate_); }
+    /// Off from now until the action ends, or is stopped.
+    Action lockedFor(Action action);
+    /// Releases the lock that a scene with `touchesAtOnce` false begins under.
+    void Touch_Enable() { startLock_.release(); }
 
     /// Has a sentence spoken after a delay, in place of one that is still waiting.
     void cue(Sentence sentence, double delay) { voice_->cue(sentence, delay); }
@@ -56,6 +66,9 @@ protected:
     MenuItem& backButton() const { return *backButton_; }
     /// The character's eyes follow the finger from now on.
     void watchFinger(Characters& character) { watchers_.push_back(&character); }
+    void watchFinger(const CharacterWalkIn& family);
+    /// Off for good: the scene is on its way out.
+    void endTouches();
 
     /// Tells the house that the task is done.
     void finishTask() const { game.progress(setup_.task) = Progress::finished; }
@@ -79,6 +92,9 @@ private:
     void Create_Loading_Screen();
 
     TaskSetup setup_;
+    std::shared_ptr<TouchGate> gate_ = std::make_shared<TouchGate>(*this);
+    TouchLock startLock_;
+    TouchLock endLock_;
     VoiceCue* voice_ = nullptr;
     ExitSequence* exit_ = nullptr;
     Sprite* background_ = nullptr;

@@ -55,7 +55,7 @@ void BedHammer::init() {
 void BedHammer::tap(Vec2 point) {
     if (struck_ == std::size(blows) || !hammer_->contains(point))
         return;
-    scene_.setTouchEnabled(false);
+    lock_ = scene_.holdTouches();
     if (taken_)
         strike();
     else
@@ -91,7 +91,7 @@ void BedHammer::strike() {
 
 void BedHammer::awaitTap() {
     hammer_->setFlippedX(bolts_[struck_ / blowsPerBolt]->flippedX());
-    scene_.Touch_Enable();
+    lock_.release();
 }
 
 } // namespace wobbly

@@ -6,6 +6,7 @@
 namespace wobbly {
 
 /// The bed's four bolts and the hammer. The first tap sends it to a bolt, and each further one strikes a blow.
+/// The scene takes no touches while the hammer moves, nor after its last blow.
 class BedHammer final : public Node {
 public:
     /// `onBolted` is called when the hammer has left after its last blow.
@@ -26,6 +27,7 @@ private:
     Sprite* hammer_ = nullptr;
     bool taken_ = false;
     std::size_t struck_ = 0;
+    TouchLock lock_;
 };
 
 } // namespace wobbly

@@ -70,7 +70,7 @@ void StairSawing::moveSaw(Vec2 point) {
         return;
     playEffect("wood stack.mp3");
     dropSaw();
-    scene_.setTouchEnabled(false);
+    lock_ = scene_.holdTouches();
     if (lower)
         finishLowerCut();
     else
@@ -110,7 +110,7 @@ void StairSawing::finishLowerCut() {
     cut_ = SawCut(upperMarks);
     lowerLine_->setVisible(false);
     lowerEnd_->run(moveTo(1, grid(512, -30)));
-    saw_->runAlone(sequence(moveTo(1, upperLine_->position() + grid(0, 25)), call([this] { scene_.Touch_Enable(); })));
+    saw_->runAlone(sequence(moveTo(1, upperLine_->position() + grid(0, 25)), call([this] { lock_.release(); })));
 }
 
 void StairSawing::finishUpperCut() {
@@ -119,7 +119,7 @@ void StairSawing::finishUpperCut() {
     upperLine_->setVisible(false);
     saw_->setVisible(false);
     RewardBurst::finished(*this, gridCentre, starsZ);
-    upperEnd_->run(sequence(moveTo(1, grid(512, 830)), delay(1), call(onSawn_)));
+    upperEnd_->run(sequence(moveTo(1, grid(512, 830)), delay(1), call([this] { lock_.release(); }), call(onSawn_)));
 }
 
 } // namespace wobbly

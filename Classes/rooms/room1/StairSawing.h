@@ -7,6 +7,7 @@
 namespace wobbly {
 
 /// The bed's stair, clamped to the workbench, and the saw that takes off its rotten ends: the lower, then the upper.
+/// The scene takes no touches from the end of a cut until the saw is at the next one, or the stair is done.
 class StairSawing final : public Node {
 public:
     /// `onSawn` is called when the upper end has flown out.
@@ -43,6 +44,7 @@ private:
     bool sawHeld_ = false;
     bool puffReady_ = true;
     LoopingSound rasp_{"wood cut down.mp3"};
+    TouchLock lock_;
 };
 
 } // namespace wobbly

@@ -52,7 +52,8 @@ View2::View2()
     : TaskSceneFrame({.task = Task::stairAndBed,
                       .background = "View2_bg-ipad.png",
                       .firstSentence = "knee to fix the neil.mp3",
-                      .backButton = {900, 670}}) {}
+                      .backButton = {900, 670},
+                      .exit = {.endsTouches = false}}) {}
 
 void View2::buildProps() {
     furnish(workbench, workbenchTools);
@@ -61,8 +62,7 @@ void View2::buildProps() {
 
 void View2::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ, belowWindow);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void View2::furnish(std::span<const Prop> props, std::span<const Decoration> decorations) {
@@ -105,7 +105,6 @@ void View2::letGo() {
 
 void View2::View3() {
     cue(bedInstruction, 0.5);
-    Touch_Enable();
     std::exchange(stair_, nullptr)->removeFromParent();
     background().setPicture("View3_bg-ipad.png");
     furnish(bedroom, bedroomOrnaments);

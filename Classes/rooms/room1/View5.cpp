@@ -34,7 +34,8 @@ constexpr Prop pouringArea{"hidden.png", mixCentre, 0, gridScale * 3};
 View5::View5()
     : TaskSceneFrame({.task = Task::chair,
                       .background = "View5_bg-ipad.png",
-                      .firstSentence = "Mix the color & make color of your choice.mp3"}) {}
+                      .firstSentence = "Mix the color & make color of your choice.mp3",
+                      .exit = {.endsTouches = false}}) {}
 
 void View5::buildProps() {
     addProps(*this, table);
@@ -125,7 +126,7 @@ void View5::Change_Color() {
 }
 
 void View5::finishMix() {
-    setTouchEnabled(false);
+    endTouches();
     game.color = mix_->back();
     const bool favourite = mix_->isOf(colors::red, colors::green);
     if (favourite) {

@@ -80,8 +80,7 @@ void phase_7::buildCupboards() {
 
 void phase_7::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
     next_ = SwingNextButton(*this, {}, [this] { main_next(); });
 }
 
@@ -135,13 +134,12 @@ void phase_7::main_next() {
 void phase_7::char_in() {
     family_.char_in(beforeCupboards);
     tubes_->dismiss();
-    setTouchEnabled(false);
+    endTouches();
     scheduleOnce(&phase_7::Hand_Moving, 1.2);
 }
 
 void phase_7::Hand_Moving() {
     family_.Hand_Moving();
-    setTouchEnabled(false);
     after(3.5, [this] { door_main(); });
 }
 

@@ -20,7 +20,6 @@ private:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void willLeave() override { setTouchEnabled(false); }
 
     void buildCupboards();
     void choose(std::optional<Color> paint);

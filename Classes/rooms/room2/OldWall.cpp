@@ -84,24 +84,21 @@ void OldWall::tap(Vec2 point) {
 
 void OldWall::takeHammer() {
     playClick();
-    scene_.setTouchEnabled(false);
     hand_.slideTo(hand.at, HintHand::steady);
-    hammer_->run(sequence(moveBy(0.5, towardsWall), enableTouches()));
+    hammer_->run(scene_.lockedFor(moveBy(0.5, towardsWall)));
     stage_ = Stage::hammerTaken;
 }
 
 void OldWall::knockOutDoor(Vec2 point) {
     door_touch_sound();
-    scene_.setTouchEnabled(false);
     swingHammer(point - belowFinger, doorBlowDegrees);
-    door_->run(sequence(delay(hammeringSeconds), hide(), enableTouches()));
+    door_->run(scene_.lockedFor(sequence(delay(hammeringSeconds), hide())));
     stage_ = Stage::doorGone;
 }
 
 void OldWall::breakPiece(Sprite& piece, Vec2 point) {
     scene_.cue(remarks[dice().below(std::ssize(remarks))], 0.5);
     scene_.after(0.5, door_touch_sound);
-    scene_.setTouchEnabled(false);
     raiseDust(scene_, point, blowDust);
     // It falls in front of the others.
     piece.setZOrder(wallZ);
@@ -109,8 +106,8 @@ void OldWall::breakPiece(Sprite& piece, Vec2 point) {
 
     const Vec2 landing{point.x, floorY};
     const Action fall = together(rotateBy(0.5, static_cast<float>(dice().between(0, 360))), moveTo(0.5, landing));
-    piece.run(sequence(delay(hammeringSeconds), fall, call(door_sound), delay(0.7), hide(),
-                       call([this] { Parts_Counter(); }), enableTouches()));
+    piece.run(scene_.lockedFor(sequence(delay(hammeringSeconds), fall, call(door_sound), delay(0.7), hide(),
+                                        call([this] { Parts_Counter(); }))));
     raiseDust(scene_, landing, landingDust);
 }
 
@@ -125,10 +122,6 @@ void OldWall::Parts_Counter() {
         return;
     hammer_->setVisible(false);
     onCleared_();
-}
-
-Action OldWall::enableTouches() {
-    return call([this] { scene_.Touch_Enable(); });
 }
 
 } // namespace wobbly

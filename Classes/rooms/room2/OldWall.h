@@ -21,7 +21,6 @@ private:
     void breakPiece(Sprite& piece, Vec2 point);
     void swingHammer(Vec2 at, float degrees);
     void Parts_Counter();
-    Action enableTouches();
 
     TaskSceneFrame& scene_;
     std::function<void()> onCleared_;

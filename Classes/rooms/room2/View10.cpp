@@ -99,7 +99,7 @@ bool View10::allFitted() const {
 void View10::turnHandle() {
     handle_->run(rotateBy(1.5, 360));
     playEffect("chain up down.mp3");
-    setTouchEnabled(false);
+    endTouches();
     addParticles(*this, "mirrorParticles.plist", handle_->position(), frontZ);
     cue("The pipe is fix now.mp3", 0.5);
     scheduleOnce(&View10::Redirect_To_NextLevel, 2.5);

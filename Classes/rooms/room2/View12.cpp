@@ -92,7 +92,6 @@ void View12::touchEnded(const Touch&) {
 }
 
 void View12::willLeave() {
-    setTouchEnabled(false);
     if (painting_)
         painting_->close();
 }
@@ -114,7 +113,7 @@ void View12::bringNewDoor() {
 void View12::fitNewDoor() {
     carrying_.use();
     playEffect("door fix.wav");
-    setTouchEnabled(false);
+    lockTouches(snapSeconds);
     newDoor_->run(moveTo(snapSeconds, doorPlace));
     scheduleOnce(&View12::PaintPanel_Open, snapSeconds);
 }
@@ -127,7 +126,6 @@ void View12::PaintPanel_Open() {
     cue("you can paint the door.mp3", 0.5);
     painting_.emplace(*this, background(), *newDoor_, [this] { next_action(); });
     family_ = CharacterWalkIn(*this, frontZ);
-    setTouchEnabled(true);
 }
 
 void View12::next_action() {
@@ -139,7 +137,7 @@ void View12::next_action() {
 
 void View12::Hand_Moving() {
     family_.Hand_Moving();
-    setTouchEnabled(false);
+    endTouches();
     after(3, [this] { door_main(); });
 }
 

@@ -57,7 +57,7 @@ View9::View9()
                       .background = bathTask::room,
                       .firstSentence = "Bring down the tub.mp3",
                       .touchesAtOnce = false,
-                      .exit = {.disablesBackButton = false}}) {}
+                      .exit = {.disablesBackButton = false, .endsTouches = false}}) {}
 
 void View9::buildProps() {
     decorations_ = bathTask::furnish(*this);
@@ -77,7 +77,9 @@ void View9::Moving_Effect() {
         part->run(moveBy(introSeconds, introDrop));
     for (Sprite* part : turningParts_)
         part->run(rotateBy(introSeconds, halfTurn));
+    // The scene's first lock gives way to a timed one.
     lockTouches(1.6);
+    Touch_Enable();
 }
 
 void View9::touchBegan(const Touch& touch) {
@@ -131,7 +133,7 @@ void View9::land() {
     // A covered scene's voice waits, so this never talks over the pipes' instruction.
     cue("We loved it.mp3", 0.1);
     releaseWheel();
-    setTouchEnabled(false);
+    endTouches();
     push(&View10::scene);
 }
 

@@ -49,8 +49,7 @@ phase14::phase14()
     : TaskSceneFrame({.task = Task::lamp,
                       .background = "phase14_bg-ipad.png",
                       .firstSentence = "Fix the bulb.mp3",
-                      .overlayZ = 155,
-                      .exit = {.endsTouches = true}}) {}
+                      .overlayZ = 155}) {}
 
 void phase14::buildProps() {
     addProps(*this, furnishings);
@@ -180,7 +179,7 @@ void phase14::switchOn() {
 
 void phase14::highFive() {
     backButton().setEnabled(false);
-    setTouchEnabled(false);
+    endTouches();
     leaveUnderCover(2.5, HostOrder::promotionFirst);
 }
 

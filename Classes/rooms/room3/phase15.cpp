@@ -65,8 +65,7 @@ void phase15::buildProps() {
 void phase15::buildCast() {
     next_ = SwingNextButton(*this, {.x = 950, .clicks = false}, [this] { main_next(); });
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void phase15::touchBegan(const Touch& touch) {
@@ -138,8 +137,7 @@ void phase15::roll(const Touch& touch) {
 }
 
 void phase15::main_next() {
-    setTouchEnabled(false);
-    unschedule(&TaskSceneFrame::Touch_Enable);
+    endTouches();
     paint_.putAway();
     char_in();
 }
@@ -156,7 +154,6 @@ void phase15::Hand_Moving() {
 }
 
 void phase15::willLeave() {
-    setTouchEnabled(false);
     next_.item().setEnabled(false);
 }
 

@@ -31,8 +31,7 @@ phase16::phase16()
                       .background = "view16_bg.png",
                       .firstSentence = "Ooow the favrait pot is broken.mp3",
                       .firstSentenceDelay = 1,
-                      .backButton = {950, 700},
-                      .exit = {.endsTouches = true}}) {}
+                      .backButton = {950, 700}}) {}
 
 void phase16::buildProps() {
     buildRoom();
@@ -108,7 +107,7 @@ void phase16::showFinishedPot() {
 
 void phase16::highFive() {
     finishTask();
-    setTouchEnabled(false);
+    endTouches();
     demoClass::KOVPromotion_ShowMoreButton();
     game.guard(Task::pot) = 0;
     leaveUnderCover(2.5);

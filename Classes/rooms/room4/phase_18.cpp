@@ -62,8 +62,7 @@ void phase_18::buildProps() {
 
 void phase_18::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void phase_18::touchBegan(const Touch& touch) {
@@ -113,7 +112,6 @@ void phase_18::touchEnded(const Touch&) {
 }
 
 void phase_18::willLeave() {
-    setTouchEnabled(false);
     drill_->release();
 }
 

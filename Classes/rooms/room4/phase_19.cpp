@@ -39,7 +39,7 @@ void phase_19::touchEnded(const Touch&) {
     if (!armed_)
         return;
     arrow_->setVisible(false);
-    setTouchEnabled(false);
+    endTouches();
     creak_.start();
     screw_->run(loggedFrames("screw_ani_{}.png", turningFrames));
     game.scrow_check = true;

@@ -64,7 +64,7 @@ void phase_20_main::touchBegan(const Touch& touch) {
     } else if (duster_->contains(touch.location)) {
         take(Tool::duster);
     } else if (figure_->tap(touch.location)) {
-        setTouchEnabled(false);
+        endTouches();
         leaveUnderCover(2.5);
     }
 }
@@ -106,7 +106,6 @@ void phase_20_main::touchEnded(const Touch& touch) {
 }
 
 void phase_20_main::willLeave() {
-    setTouchEnabled(false);
     nextButton_->setEnabled(false);
     food_->unscheduleAll();
     stock_.freeze();

@@ -104,7 +104,6 @@ void phase_21_main::touchEnded(const Touch&) {
 }
 
 void phase_21_main::willLeave() {
-    setTouchEnabled(false);
     breaker_->lift();
 }
 
@@ -122,7 +121,7 @@ void phase_21_main::spreadAt(Vec2 point) {
     if (!unspreadPatches_.empty())
         return;
     slop_.stop();
-    setTouchEnabled(false);
+    endTouches();
     scheduleOnce(&phase_21_main::change_texture, 0.5);
 }
 

@@ -83,8 +83,7 @@ void phase_22::buildProps() {
 
 void phase_22::buildCast() {
     family_ = CharacterWalkIn(*this, familyZ);
-    for (Characters* member : family_.members())
-        watchFinger(*member);
+    watchFinger(family_);
 }
 
 void phase_22::mainpanelmove(int design) {
@@ -180,7 +179,7 @@ void phase_22::polishAt(Vec2 point) {
 }
 
 void phase_22::finish() {
-    setTouchEnabled(false);
+    endTouches();
     finishTask();
     RewardBurst::finished(*this, gridCentre, starsZ);
     cue(admiration, 0.2);

@@ -26,7 +26,6 @@ private:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void willLeave() override { setTouchEnabled(false); }
 
     void mainpanelmove(int design);
     void scroll_in();

@@ -63,7 +63,7 @@ phase_24::phase_24()
                       .firstSentence = "Ooww need to put the things in the correct kit.mp3",
                       .firstSentenceDelay = 1,
                       .overlayZ = 500000,
-                      .exit = {.disablesBackButton = false, .endsTouches = true}}),
+                      .exit = {.disablesBackButton = false}}),
       tools_({.heldZ = looseZ}) {}
 
 void phase_24::buildProps() {

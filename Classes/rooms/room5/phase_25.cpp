@@ -42,7 +42,7 @@ phase_25::phase_25()
                       .firstSentence = "hear are the things to be plased in side.mp3",
                       .firstSentenceDelay = 1,
                       .overlayZ = 500000,
-                      .exit = {.disablesBackButton = false, .endsTouches = true}}),
+                      .exit = {.disablesBackButton = false}}),
       tools_({.heldZ = carriedZ, .returnSeconds = 0.5, .returnEase = Ease::backInOut}) {}
 
 void phase_25::buildProps() {
@@ -78,7 +78,6 @@ void phase_25::move_object() {
         rider.setZOrder(beltZ);
         rider.runAlone(together(moveTo(seconds, beltTools[tool].stop), scaleTo(seconds, gridScale)));
     }
-    unschedule(&TaskSceneFrame::Touch_Enable);
     lockTouches(seconds);
 }
 

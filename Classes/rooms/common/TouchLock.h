@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <memory>
+#include <utility>
+
+namespace wobbly {
+
+/// Counts the locks on a layer's touches, and has it take them only while none holds.
+class TouchGate {
+public:
+    explicit TouchGate(engine::Layer& layer) : layer_(layer) {}
+
+    void close();
+    void open();
+    /// Makes the layer's switch agree with the count.
+    void refresh() { layer_.setTouchEnabled(closed_ == 0); }
+
+private:
+    engine::Layer& layer_;
+    int closed_ = 0;
+};
+
+/// A lock held until it is released or dies. It outlives the gate harmlessly.
+class [[nodiscard]] TouchLock {
+public:
+    TouchLock() = default;
+    explicit TouchLock(const std::shared_ptr<TouchGate>& gate);
+    TouchLock(TouchLock&& other) noexcept
+        : gate_(std::exchange(other.gate_, {})), held_(std::exchange(other.held_, false)) {}
+    TouchLock& operator=(TouchLock&& other) noexcept;
+    TouchLock(const TouchLock&) = delete;
+    TouchLock& operator=(const TouchLock&) = delete;
+    ~TouchLock() { release(); }
+
+    /// Only the first call counts.
+    void release();
+    bool held() const { return held_; }
+
+private:
+    std::weak_ptr<TouchGate> gate_;
+    bool held_ = false;
+};
+
+} // namespace wobbly
