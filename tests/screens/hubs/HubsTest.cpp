@@ -55,7 +55,7 @@ TEST_F(Hubs, TheBathroomDripsDropsItsDoorAndHintsByTurns) {
     EXPECT_THAT(play.find("View8_object-02.png"), IsAt(135, 250));
     EXPECT_TRUE(play.sees("View8_shawer-particle.png"));
     EXPECT_THAT(starsOf(goldStar), ElementsAre(Vec2{409, 422}));
-    play.shot("bathroom-broken");
+    play.shot("bath-room-broken");
     play.wait(3);
     EXPECT_THAT(starsOf(goldStar), ElementsAre(Vec2{512, 384}));
     play.wait(3);
@@ -89,7 +89,7 @@ TEST_F(Hubs, TheBathroomCelebratesAndShowsThePaintedDoor) {
     EXPECT_EQ(game.View11_Done, Progress::roomCelebrated);
     EXPECT_EQ(game.View12_Done, Progress::roomCelebrated);
 
-    expectOneShower(View8::scene, "bathroom");
+    expectOneShower(View8::scene, "bath-room");
     EXPECT_PRED3(similar, play.pixel({100, 600}), paint, 12);
 }
 
