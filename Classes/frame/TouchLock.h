@@ -59,7 +59,7 @@ public:
 protected:
     GatedLayer() { gate_->refresh(); }
 
-    /// Off for good: the scene is on its way out.
+    /// Off for good.
     void endTouches();
 
 private:
