@@ -39,6 +39,7 @@ int recordScore(const MiniGameRules& rules, int score) {
 } // namespace
 
 void MiniGameFrame::init() {
+    startLock_ = holdTouches();
     demoClass::setMainScreen(false);
     setBackKeyEnabled(true);
     buildGame();
@@ -95,7 +96,7 @@ void MiniGameFrame::Count_Down_Action() {
 void MiniGameFrame::START_THE_GAME() {
     if (countdownVeil_)
         countdownVeil_->setVisible(false);
-    setTouchEnabled(true);
+    startLock_.release();
     restartTimer(rules_.tick);
     startGame();
 }
@@ -159,13 +160,13 @@ void MiniGameFrame::Open_Pause_Screen() {
 void MiniGameFrame::showPauseScreen() {
     playEffect(boardSound);
     // The board takes new touches, but not a finger that is down already.
-    setTouchEnabled(false);
+    pauseLock_ = holdTouches();
     board_->showPause();
 }
 
 void MiniGameFrame::Close_Pause_Screen() {
     board_->setVisible(false);
-    setTouchEnabled(true);
+    pauseLock_.release();
     setFrozen(false);
 }
 
@@ -187,7 +188,7 @@ void MiniGameFrame::PauseGameMethods(MiniGameBoard::Button button) {
 
 void MiniGameFrame::Open_Game_Complete() {
     unscheduleAll();
-    setTouchEnabled(false);
+    endTouches();
     if (rules_.endsWithThud)
         playEffect("character fall on floor.mp3");
     playEffect(boardSound);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/frame/TouchLock.h"
 #include "Classes/frame/TouchLog.h"
 #include "Classes/minigames/MiniGameBoard.h"
 #include "engine/core/Notifications.h"
@@ -13,7 +14,7 @@ class MiniGameHud;
 ///
 /// A game builds its world in `buildGame`, sets it going in `startGame`, and calls `pauseIfOnButton` from a touch
 /// handler. It gets touches only while it is being played.
-class MiniGameFrame : public Layer {
+class MiniGameFrame : public GatedLayer {
 protected:
     static constexpr int fullTime = 60;
     static constexpr std::string_view boardSound = "pop up_2.mp3";
@@ -76,6 +77,9 @@ private:
     int* score_ = &ownScore_;
     int countdownStep_ = 0;
     bool rewardOwed_ = false;
+    /// Held until the game starts.
+    TouchLock startLock_;
+    TouchLock pauseLock_;
     Notifications::Subscription putAway_;
 
     MiniGameHud* hud_ = nullptr;

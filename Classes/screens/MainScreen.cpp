@@ -121,7 +121,7 @@ void MainScreen::init() {
     scheduleOnce(&MainScreen::first_sound, 3);
 
     content_ = add(make<Layer>());
-    content_->run(sequence(delay(1.5), moveTo(5, grid(0, -780)), call([this] { Touch_Enable(); })));
+    content_->run(lockedFor(sequence(delay(1.5), moveTo(5, grid(0, -780)))));
     addGarden();
     addMachine();
     demoClass::setPopupLanguage(game.LanguageID);
@@ -248,7 +248,7 @@ void MainScreen::openMiniGames() {
 
 void MainScreen::PlayCall() {
     logDebug("MAIn Screen Touch Began2");
-    setTouchEnabled(false);
+    endTouches();
     playClick();
     playEffect("play button.mp3");
     game.Character_Selected = static_cast<Family>(dice().between(1, 4));

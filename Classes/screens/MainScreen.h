@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Classes/frame/Emblem.h"
+#include "Classes/frame/TouchLock.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace wobbly {
 
 /// The title screen. It pans from the house up to the game's name and four buttons, and starts the house afresh.
-class MainScreen final : public Layer, public SceneMaker<MainScreen> {
+class MainScreen final : public GatedLayer, public SceneMaker<MainScreen> {
 private:
     void init() override;
     void ccTouchesBegan(const Touch& touch) override;
@@ -22,7 +23,6 @@ private:
     void first_sound();
     void Title_Effects();
     void TitleWheelEffect();
-    void Touch_Enable() { setTouchEnabled(true); }
 
     void tapLogo();
     void fun_resetTitle() { logoBusy_ = false; }

@@ -14,7 +14,6 @@ namespace wobbly {
 void TaskSceneFrame::init() {
     demoClass::setMainScreen(false);
     setBackKeyEnabled(true);
-    gate_->refresh();
     if (!setup_.touchesAtOnce)
         startLock_ = holdTouches();
     voice_ = add(make<VoiceCue>());
@@ -55,21 +54,6 @@ void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {
 void TaskSceneFrame::watchFinger(const CharacterWalkIn& family) {
     for (Characters* member : family.members())
         watchFinger(*member);
-}
-
-void TaskSceneFrame::lockTouches(double seconds) {
-    gate_->close();
-    after(seconds, [this] { gate_->open(); });
-}
-
-Action TaskSceneFrame::lockedFor(Action action) {
-    auto lock = std::make_shared<TouchLock>(holdTouches());
-    return sequence(std::move(action), call([lock] { lock->release(); }));
-}
-
-void TaskSceneFrame::endTouches() {
-    if (!endLock_.held())
-        endLock_ = holdTouches();
 }
 
 void TaskSceneFrame::replaceWith(SceneFactory next) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/frame/Props.h"
+#include "Classes/frame/TouchLock.h"
 #include "Classes/rooms/common/ExitSequence.h"
-#include "Classes/rooms/common/TouchLock.h"
 #include "Classes/rooms/common/VoiceCue.h"
 #include "engine/scene/Scene.h"
 
@@ -29,18 +29,10 @@ struct TaskSetup {
 };
 
 /// What every task scene is built on: backdrop, voice, back button, loading cover, coin counter and the way out.
-/// A scene adds its props and its steps.
-class TaskSceneFrame : public Layer {
+/// A scene adds its props and its steps. A timed lock that has not run out as the scene leaves keeps it locked for
+/// good, since leaving cancels the scene's schedules.
+class TaskSceneFrame : public GatedLayer {
 public:
-    /// The only way to switch a task scene's touches, for its parts as well. It takes touches while no lock holds.
-    /// Each lock ends only itself: a timed one running out leaves a held one, and a release leaves a timed one running.
-    ///
-    /// Off for so long, on the scene's own time: leaving, which cancels the scene's schedules, keeps it for good.
-    void lockTouches(double seconds);
-    /// Off until the lock is released or dies.
-    TouchLock holdTouches() { return TouchLock(gate_); }
-    /// Off from now until the action ends, or is stopped.
-    Action lockedFor(Action action);
     /// Releases the lock that a scene with `touchesAtOnce` false begins under.
     void Touch_Enable() { startLock_.release(); }
 
@@ -67,9 +59,6 @@ protected:
     /// The character's eyes follow the finger from now on.
     void watchFinger(Characters& character) { watchers_.push_back(&character); }
     void watchFinger(const CharacterWalkIn& family);
-    /// Off for good: the scene is on its way out.
-    void endTouches();
-
     /// Tells the house that the task is done.
     void finishTask() const { game.progress(setup_.task) = Progress::finished; }
     /// Goes on to the task's next scene, unless this one is on its way out.
@@ -92,9 +81,7 @@ private:
     void Create_Loading_Screen();
 
     TaskSetup setup_;
-    std::shared_ptr<TouchGate> gate_ = std::make_shared<TouchGate>(*this);
     TouchLock startLock_;
-    TouchLock endLock_;
     VoiceCue* voice_ = nullptr;
     ExitSequence* exit_ = nullptr;
     Sprite* background_ = nullptr;

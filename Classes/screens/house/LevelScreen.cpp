@@ -45,9 +45,7 @@ void LevelScreen::init() {
     house_.carousel->watchArrivals([this, crash](Room room) { Allactions(house_, room, crash); });
     if (std::exchange(game.IsFirstRun, false)) {
         house_.carousel->tour();
-        scheduleOnce(&LevelScreen::Enable_Touch, 0.1);
-    } else {
-        Enable_Touch();
+        lockTouches(0.1);
     }
     schedule(&LevelScreen::Generate_Drops, 1);
     schedule(&LevelScreen::InappChecking);
@@ -148,7 +146,7 @@ void LevelScreen::openShop() {
 }
 
 void LevelScreen::leave() {
-    setTouchEnabled(false);
+    endTouches();
     playClick();
     director().replaceScene(MainScreen::scene());
 }

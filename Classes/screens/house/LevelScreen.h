@@ -1,16 +1,16 @@
 #pragma once
 
+#include "Classes/frame/TouchLock.h"
 #include "Classes/screens/house/Hotspots.h"
 
 namespace wobbly {
 
 /// The house: five rooms to swipe through, whose broken things lead to the tasks.
 /// It stays under every task, and lasts until the child goes back to the title.
-class LevelScreen final : public Layer, public SceneMaker<LevelScreen> {
+class LevelScreen final : public GatedLayer, public SceneMaker<LevelScreen> {
 private:
     void init() override;
     void addButtons();
-    void Enable_Touch() { setTouchEnabled(true); }
     void soundfirst();
     void InappChecking();
     void Generate_Drops();

@@ -20,7 +20,6 @@ constexpr int overlayZ = 500000;
 void HubScene::init() {
     demoClass::setMainScreen(false);
     setBackKeyEnabled(true);
-    setTouchEnabled(true);
     buildRoom();
     add(LabelCoins::create(), LabelCoins::layerZ);
     drawer_ = add(SettingPanel::create(), drawerZ_);

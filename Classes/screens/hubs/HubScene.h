@@ -2,6 +2,7 @@
 
 #include "Classes/frame/GlobalGameState.h"
 #include "Classes/frame/RewardBurst.h"
+#include "Classes/frame/TouchLock.h"
 #include "Classes/screens/house/Room.h"
 #include "engine/scene/Scene.h"
 
@@ -14,7 +15,7 @@ class SettingPanel;
 
 /// What the stand-alone rooms are built on: coin counter, settings drawer, the stars that mark and celebrate a task,
 /// and the way into one. Each shows one room of the house by itself; no screen leads to them.
-class HubScene : public Layer {
+class HubScene : public GatedLayer {
 protected:
     static constexpr int starsZ = 50;
 

@@ -65,7 +65,7 @@ void phase13_main::check_phase() {
     }
     showMendedThings();
     if (celebrateRoom())
-        setTouchEnabled(false);
+        endTouches();
 }
 
 void phase13_main::touchBegan(Vec2 point) {

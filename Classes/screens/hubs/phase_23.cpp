@@ -126,9 +126,4 @@ void phase_23::tapFurniture(Vec2 point) {
     }
 }
 
-void phase_23::lockTouches(double seconds) {
-    setTouchEnabled(false);
-    scheduleOnce(&phase_23::settouch, seconds);
-}
-
 } // namespace wobbly

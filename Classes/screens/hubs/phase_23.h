@@ -21,8 +21,6 @@ private:
     void touchBegan(Vec2 point) override;
     void tapFace();
     void tapFurniture(Vec2 point);
-    void lockTouches(double seconds);
-    void settouch() { setTouchEnabled(true); }
 
     Robots* robots_ = nullptr;
     Sprite* toolBox_ = nullptr;

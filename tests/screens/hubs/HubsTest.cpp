@@ -3,6 +3,7 @@
 #include "Classes/screens/hubs/phase13_main.h"
 #include "Classes/screens/hubs/phase_17.h"
 #include "Classes/screens/hubs/phase_23.h"
+#include "engine/actions/Actions.h"
 #include "tests/screens/hubs/HubVisit.h"
 
 namespace wobbly {
@@ -257,6 +258,47 @@ TEST_F(Hubs, ASecondTapUnderTheCoverChangesTheTask) {
     play.tap({630, 630});
     play.wait(1.1);
     EXPECT_EQ(play.scene(), "phase15");
+}
+
+/// A bare room that counts the taps it gets.
+class TapCounter final : public HubScene, public SceneMaker<TapCounter> {
+public:
+    TapCounter() : HubScene(Room::workshop) {}
+
+    using HubScene::endTouches;
+    int taps = 0;
+
+private:
+    void buildRoom() override {}
+    void touchBegan(Vec2) override { ++taps; }
+};
+
+TEST(HubLocks, ARoomTakesNoTapWhileAnyLockHolds) {
+    Player play;
+    play.open(&TapCounter::scene);
+    auto& room = dynamic_cast<TapCounter&>(director().runningScene()->layer());
+    constexpr GridPoint middle{500, 400};
+    const auto tapsAfterATap = [&] {
+        play.tap(middle);
+        return room.taps;
+    };
+    ASSERT_EQ(tapsAfterATap(), 1);
+
+    room.run(room.lockedFor(delay(0.5)));
+    EXPECT_EQ(tapsAfterATap(), 1) << "for the length of an action";
+    play.wait(0.5);
+    EXPECT_EQ(tapsAfterATap(), 2);
+
+    TouchLock held = room.holdTouches();
+    room.lockTouches(0.2);
+    play.wait(0.3);
+    EXPECT_EQ(tapsAfterATap(), 2) << "held past a timed lock";
+    held.release();
+    EXPECT_EQ(tapsAfterATap(), 3);
+
+    room.endTouches();
+    play.wait(1);
+    EXPECT_EQ(tapsAfterATap(), 3) << "for good";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "Classes/rooms/common/TouchLock.h"
+#include "Classes/frame/TouchLock.h"
+
+#include "engine/actions/Actions.h"
 
 namespace wobbly {
 
@@ -30,6 +32,21 @@ void TouchLock::release() {
         return;
     if (const std::shared_ptr<TouchGate> gate = gate_.lock())
         gate->open();
+}
+
+void GatedLayer::lockTouches(double seconds) {
+    gate_->close();
+    after(seconds, [this] { gate_->open(); });
+}
+
+engine::Action GatedLayer::lockedFor(engine::Action action) {
+    auto lock = std::make_shared<TouchLock>(holdTouches());
+    return engine::sequence(std::move(action), engine::call([lock] { lock->release(); }));
+}
+
+void GatedLayer::endTouches() {
+    if (!endLock_.held())
+        endLock_ = holdTouches();
 }
 
 } // namespace wobbly

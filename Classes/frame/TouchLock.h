@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/scene/Layer.h"
 
 #include <memory>
@@ -41,6 +42,29 @@ public:
 private:
     std::weak_ptr<TouchGate> gate_;
     bool held_ = false;
+};
+
+/// A layer whose touches only locks switch: it takes them while no lock holds. Every scene is built on one, and
+/// nothing else switches a scene's touches, its parts' included.
+/// Each lock ends only itself: a timed one running out leaves a held one, and a release leaves a timed one running.
+class GatedLayer : public engine::Layer {
+public:
+    /// Off for so long, on the layer's own time: `unscheduleAll` keeps it for good.
+    void lockTouches(double seconds);
+    /// Off until the lock is released or dies.
+    TouchLock holdTouches() { return TouchLock(gate_); }
+    /// Off from now until the action ends, or is stopped.
+    engine::Action lockedFor(engine::Action action);
+
+protected:
+    GatedLayer() { gate_->refresh(); }
+
+    /// Off for good.
+    void endTouches();
+
+private:
+    std::shared_ptr<TouchGate> gate_ = std::make_shared<TouchGate>(*this);
+    TouchLock endLock_;
 };
 
 } // namespace wobbly
