@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -132,6 +133,18 @@ bool Renderer::shows(const Rect& box) const {
     return !box.empty() && box.right > 0 && box.top > 0 && box.left < points.width && box.bottom < points.height;
 }
 
+void Renderer::setSurfacePixels(Size pixels) {
+    if (pixels != surfacePixels_)
+        redrawNextFrame();
+    surfacePixels_ = pixels;
+}
+
+void Renderer::setWindowSize(Size points) {
+    if (points != windowSize_)
+        redrawNextFrame();
+    windowSize_ = points;
+}
+
 void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const Rect& wholeBox, Color tint, Blend blend,
                     const Rect& wholePart) {
     if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(wholeBox)))
@@ -150,23 +163,45 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
         target_->addInk(toWindow.apply(box));
     }
 
-    const State& last = batchState_;
-    if (last.texture != texture || last.target != target_ || last.blend != blend || last.channels != channels_ ||
-        last.clip != clip_) {
-        flush();
-        batchState_ = {target_, texture, blend, channels_, clip_};
-    }
-
     // A target is drawn upside down, so that its first row is its top one, as in every other texture.
     const Size points = pointsOf(target_);
     const float up = target_ ? -1 : 1;
     const Transform toClip = Transform{{2 / points.width, 0}, {0, 2 * up / points.height}, {-1, -up}} * toWindow;
     const Color color = premultiplied(tint);
+
+    batchFor(texture, blend);
+    quad(toClip, box, part, color);
+}
+
+Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend) {
+    if (target_) {
+        target_->drawnInto();
+        drawsIntoTargets_ = true;
+    }
+    if (ran_ < frame_.batches.size()) {
+        Batch& last = frame_.batches.back();
+        const State& state = last.state;
+        if (!last.clear && state.texture == texture && last.content == texture->content_ && state.target == target_ &&
+            state.blend == blend && state.channels == channels_ && state.clip == clip_)
+            return last;
+    }
+    // Nothing of a frame that draws into a texture is left out, so it may as well run as it comes.
+    if (drawsIntoTargets_)
+        flush();
+    frame_.batches.push_back({.state = {target_, texture, blend, channels_, clip_},
+                              .content = texture->content_,
+                              .first = frame_.vertices.size()});
+    return frame_.batches.back();
+}
+
+void Renderer::quad(const Transform& toClip, const Rect& box, const Rect& part, Color color) {
     const Vertex lowerLeft{toClip.apply(Vec2{box.left, box.bottom}), {part.left, 1 - part.bottom}, color};
     const Vertex lowerRight{toClip.apply(Vec2{box.right, box.bottom}), {part.right, 1 - part.bottom}, color};
     const Vertex upperLeft{toClip.apply(Vec2{box.left, box.top}), {part.left, 1 - part.top}, color};
     const Vertex upperRight{toClip.apply(Vec2{box.right, box.top}), {part.right, 1 - part.top}, color};
-    batch_.insert(batch_.end(), {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight});
+    frame_.vertices.insert(frame_.vertices.end(),
+                           {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight});
+    frame_.batches.back().count += 6;
 }
 
 void Renderer::fill(const Transform& toWindow, const Rect& box, Color color) {
@@ -182,13 +217,16 @@ void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Renderer::clear(Color color) {
-    flush();
-    apply({.target = target_});
-    if (target_)
+    if (target_) {
+        target_->upload();
         target_->inked_ = color.a == 0 ? Rect() : wholeTexture;
-    color = premultiplied(color);
-    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+        target_->drawnInto();
+        drawsIntoTargets_ = true;
+    }
+    if (drawsIntoTargets_)
+        flush();
+    frame_.batches.push_back(
+        {.state = {.target = target_}, .clear = premultiplied(color), .first = frame_.vertices.size()});
 }
 
 TexturePtr Renderer::makeTarget(Size points) {
@@ -235,17 +273,66 @@ void Renderer::apply(const State& state) {
     glScissor(column(clip.left), firstRow, column(clip.right) - column(clip.left), row(clip.top) - row(clip.bottom));
 }
 
-void Renderer::flush() {
-    if (batch_.empty())
+void Renderer::run(const Batch& batch) {
+    apply(batch.state);
+    if (batch.clear) {
+        const Color color = *batch.clear;
+        glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
         return;
-    apply(batchState_);
-    glBindTexture(GL_TEXTURE_2D, batchState_.texture->texture_);
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
-    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
-    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].tint);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
-    batchState_ = {};
+    }
+    // It may have been let go since it was drawn.
+    batch.state.texture->upload();
+    glBindTexture(GL_TEXTURE_2D, batch.state.texture->texture_);
+    const Vertex* vertices = &frame_.vertices[batch.first];
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
+    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);
+    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->tint);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
+}
+
+void Renderer::flush() {
+    for (; ran_ < frame_.batches.size(); ++ran_)
+        run(frame_.batches[ran_]);
+    // A frame that draws into a texture is never compared, so what has run of it need not be kept.
+    if (drawsIntoTargets_)
+        forgetBatches();
+}
+
+bool Renderer::endFrame() {
+    const bool repeats = skipsRepeatedFrames_ && !drawsIntoTargets_ && shown_ && *shown_ == frame_;
+    if (!repeats)
+        flush();
+    if (!skipsRepeatedFrames_ || drawsIntoTargets_) {
+        shown_.reset();
+    } else if (!repeats) {
+        // Kept by what the textures showed, so as to hold none of them.
+        for (Batch& batch : frame_.batches)
+            batch.state.texture.reset();
+        std::swap(shown_.emplace(), frame_);
+    }
+    forgetBatches();
+    drawsIntoTargets_ = false;
+    return !repeats;
+}
+
+void Renderer::forgetBatches() {
+    frame_.batches.clear();
+    frame_.vertices.clear();
+    ran_ = 0;
+}
+
+bool Renderer::Batch::drawsAs(const Batch& other) const {
+    return clear == other.clear && !state.target == !other.state.target && content == other.content &&
+           state.blend == other.state.blend && state.channels == other.state.channels &&
+           state.clip == other.state.clip && first == other.first && count == other.count;
+}
+
+bool Renderer::Frame::operator==(const Frame& other) const {
+    // Compared bit for bit: a point moved by the least amount is drawn.
+    return std::ranges::equal(batches, other.batches, [](const Batch& a, const Batch& b) { return a.drawsAs(b); }) &&
+           vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
 }
 
 void Renderer::finish() {
@@ -279,8 +366,9 @@ void Renderer::backUpTargets() {
 
 void Renderer::restoreContext() {
     Texture::forgetContext();
-    batch_.clear();
-    batchState_ = {};
+    forgetBatches();
+    drawsIntoTargets_ = false;
+    redrawNextFrame();
     setUpContext();
 }
 

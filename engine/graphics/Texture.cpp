@@ -60,6 +60,7 @@ void Texture::upload() {
     pixelsHigh_ = image.height;
     opaque_ = image.opaque();
     inked_ = inkOf(image);
+    changeContent();
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -38,8 +39,16 @@ private:
 
     /// Widens `inked_` by a box of the target, in points, that has been drawn into.
     void addInk(const Rect& points);
+    /// Gives what it shows a number that no texture has had.
+    void changeContent() { content_ = ++lastContent; }
+    /// As a target: what it shows is no longer the picture's.
+    void drawnInto() {
+        opaque_ = false;
+        changeContent();
+    }
 
     static inline unsigned currentContext = 1;
+    static inline std::uint64_t lastContent = 0;
 
     std::string name_;
     Size contentSize_;
@@ -53,6 +62,7 @@ private:
     /// Where it is not clear, in shares of its width and height from the lower left: outside it, a texel with a
     /// margin that filtering may blur into.
     Rect inked_;
+    std::uint64_t content_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
