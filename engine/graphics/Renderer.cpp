@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -98,6 +99,25 @@ bool trimToInk(Rect& box, Rect& part, const Rect& ink) {
            trim(box.bottom, box.top, part.bottom, part.top, ink.bottom, ink.top);
 }
 
+/// A software renderer leaves out what an opaque quad hides only in whole tiles of 64 pixels, and a smaller core
+/// may cover none.
+constexpr float smallestCore = 128;
+
+/// Where a texture's core, in shares, falls along one axis of a box that shows it from `from` to `to`.
+std::optional<std::pair<float, float>> spanOfCore(float boxLow, float boxHigh, float from, float to, float coreLow,
+                                                  float coreHigh) {
+    const float low = std::max(std::min(from, to), coreLow);
+    const float high = std::min(std::max(from, to), coreHigh);
+    if (!(low < high))
+        return {};
+    const auto place = [=](float share) { return std::lerp(boxLow, boxHigh, (share - from) / (to - from)); };
+    return std::pair(place(low), place(high));
+}
+
+Rect meet(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
+}
+
 } // namespace
 
 Renderer::Renderer(Size surfacePixels)
@@ -169,11 +189,60 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
     const Transform toClip = Transform{{2 / points.width, 0}, {0, 2 * up / points.height}, {-1, -up}} * toWindow;
     const Color color = premultiplied(tint);
 
-    batchFor(texture, blend);
+    // Drawn with blending off where its texels are opaque, the quad hides what is under it, which the GPU may then
+    // leave out. It is drawn whole each time, through clips that share its pixels out, so every pixel is sampled
+    // just as it would be in one piece; and blending an opaque texel gives what replacing with it does.
+    if (const std::optional<Rect> core = opaqueCore(*texture, toWindow, box, part, tint, blend)) {
+        const Rect area = clip_.value_or(Rect::of(points));
+        const Rect pieces[] = {
+            *core,
+            {area.left, area.bottom, area.right, core->bottom},
+            {area.left, core->top, area.right, area.top},
+            {area.left, core->bottom, core->left, core->top},
+            {core->right, core->bottom, area.right, core->top},
+        };
+        const Rect shown = toWindow.apply(box);
+        for (const Rect& piece : pieces) {
+            const Rect inside = meet(piece, area);
+            if (meet(inside, shown).empty())
+                continue;
+            batchFor(texture, &piece == pieces ? blends::replace : blends::normal, inside);
+            quad(toClip, box, part, color);
+        }
+        return;
+    }
+    batchFor(texture, blend, clip_);
     quad(toClip, box, part, color);
 }
 
-Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend) {
+std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box,
+                                         const Rect& part, Color tint, Blend blend) const {
+    if (blend != blends::normal || tint.a != 255 || channels_ != Channels::all || toWindow.xAxis.y != 0 ||
+        toWindow.yAxis.x != 0)
+        return {};
+    const Rect& core = texture.opaqueCore_;
+    const auto across = spanOfCore(box.left, box.right, part.left, part.right, core.left, core.right);
+    const auto upward = spanOfCore(box.bottom, box.top, part.bottom, part.top, core.bottom, core.top);
+    if (!across || !upward)
+        return {};
+
+    // The pixels whose centres it holds, whose edges are those of the target's pixels.
+    const Size pixels = pixelsOf(target_);
+    const Size points = pointsOf(target_);
+    const auto toPixels = [](std::pair<float, float> span, float scale, float shift, float density) {
+        const float from = (span.first * scale + shift) * density;
+        const float to = (span.second * scale + shift) * density;
+        return std::pair(std::ceil(std::min(from, to) - 0.5f), std::floor(std::max(from, to) + 0.5f));
+    };
+    const Vec2 density{pixels.width / points.width, pixels.height / points.height};
+    const auto [left, right] = toPixels(*across, toWindow.xAxis.x, toWindow.origin.x, density.x);
+    const auto [bottom, top] = toPixels(*upward, toWindow.yAxis.y, toWindow.origin.y, density.y);
+    if (right - left < smallestCore || top - bottom < smallestCore)
+        return {};
+    return Rect{left / density.x, bottom / density.y, right / density.x, top / density.y};
+}
+
+Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip) {
     if (target_) {
         target_->drawnInto();
         drawsIntoTargets_ = true;
@@ -182,13 +251,13 @@ Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend) {
         Batch& last = frame_.batches.back();
         const State& state = last.state;
         if (!last.clear && state.texture == texture && last.content == texture->content_ && state.target == target_ &&
-            state.blend == blend && state.channels == channels_ && state.clip == clip_)
+            state.blend == blend && state.channels == channels_ && state.clip == clip)
             return last;
     }
     // Nothing of a frame that draws into a texture is left out, so it may as well run as it comes.
     if (drawsIntoTargets_)
         flush();
-    frame_.batches.push_back({.state = {target_, texture, blend, channels_, clip_},
+    frame_.batches.push_back({.state = {target_, texture, blend, channels_, clip},
                               .content = texture->content_,
                               .first = frame_.vertices.size()});
     return frame_.batches.back();
@@ -237,13 +306,18 @@ TexturePtr Renderer::makeTarget(Size points) {
     return target;
 }
 
+Size Renderer::pixelsOf(const TexturePtr& target) const {
+    return target ? Size{static_cast<float>(target->pixelsWide_), static_cast<float>(target->pixelsHigh_)}
+                  : surfacePixels_;
+}
+
 Size Renderer::bind(const TexturePtr& target) {
     if (!target) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return surfacePixels_;
     }
     target->bindAsTarget();
-    return {static_cast<float>(target->pixelsWide_), static_cast<float>(target->pixelsHigh_)};
+    return pixelsOf(target);
 }
 
 void Renderer::apply(const State& state) {

@@ -101,11 +101,15 @@ private:
 
     void setUpContext();
     /// Returns the batch that the next quad joins.
-    Batch& batchFor(const TexturePtr& texture, Blend blend);
+    Batch& batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip);
+    /// Where in the target a quad may be drawn with blending off, in points on the edges of pixels.
+    std::optional<Rect> opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box, const Rect& part,
+                                   Color tint, Blend blend) const;
     void quad(const Transform& toClip, const Rect& box, const Rect& part, Color color);
     void run(const Batch& batch);
     void forgetBatches();
     Size pointsOf(const TexturePtr& target) const;
+    Size pixelsOf(const TexturePtr& target) const;
     /// Returns the target's size in pixels.
     Size bind(const TexturePtr& target);
     void apply(const State& state);

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -29,6 +31,46 @@ Rect inkOf(const Image& image) {
             static_cast<float>(std::max(0, image.height - 2 - bottom)) / height,
             static_cast<float>(std::min(image.width, right + 2)) / width,
             static_cast<float>(std::min(image.height, image.height + 1 - top)) / height};
+}
+
+/// The largest upright box of opaque texels, less a texel on each side that is not the picture's edge, so that
+/// linear filtering inside it reads only opaque texels; in shares of the picture.
+Rect opaqueCoreOf(const Image& image) {
+    // Each column's run of opaque texels up to the row, and the widest box that each run's height spans.
+    std::vector<int> heights(image.width + 1, 0);
+    std::vector<int> starts;
+    long largest = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column)
+            heights[column] = image.at(column, row).a == 255 ? heights[column] + 1 : 0;
+        starts.clear();
+        for (int column = 0; column <= image.width; ++column) {
+            while (!starts.empty() && heights[starts.back()] >= heights[column]) {
+                const int height = heights[starts.back()];
+                starts.pop_back();
+                const int from = starts.empty() ? 0 : starts.back() + 1;
+                if (const long area = static_cast<long>(height) * (column - from); area > largest) {
+                    largest = area;
+                    std::tie(left, right, top, bottom) = std::tuple(from, column, row + 1 - height, row + 1);
+                }
+            }
+            starts.push_back(column);
+        }
+    }
+    // Clamping at the edge of the picture reads nothing from outside it.
+    const auto inset = [](int& low, int& high, int size) {
+        low += low > 0 ? 1 : 0;
+        high -= high < size ? 1 : 0;
+        return low < high;
+    };
+    if (largest == 0 || !inset(left, right, image.width) || !inset(top, bottom, image.height))
+        return {};
+    // Rows run down, shares up.
+    const float width = static_cast<float>(image.width);
+    const float height = static_cast<float>(image.height);
+    return {static_cast<float>(left) / width, static_cast<float>(image.height - bottom) / height,
+            static_cast<float>(right) / width, static_cast<float>(image.height - top) / height};
 }
 
 } // namespace
@@ -60,6 +102,7 @@ void Texture::upload() {
     pixelsHigh_ = image.height;
     opaque_ = image.opaque();
     inked_ = inkOf(image);
+    opaqueCore_ = opaque_ ? Rect() : opaqueCoreOf(image);
     changeContent();
 
     glGenTextures(1, &texture_);

@@ -44,6 +44,7 @@ private:
     /// As a target: what it shows is no longer the picture's.
     void drawnInto() {
         opaque_ = false;
+        opaqueCore_ = {};
         changeContent();
     }
 
@@ -62,6 +63,8 @@ private:
     /// Where it is not clear, in shares of its width and height from the lower left: outside it, a texel with a
     /// margin that filtering may blur into.
     Rect inked_;
+    /// Where every texel that filtering may read is opaque, in the same shares; empty if that is too little to tell.
+    Rect opaqueCore_;
     std::uint64_t content_ = 0;
 };
 

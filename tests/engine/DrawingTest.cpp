@@ -230,6 +230,51 @@ TEST_F(Drawing, PicturesTextAndPaintComeBackAfterALostContext) {
     EXPECT_EQ(pixel({80, 60}), colors::white);
 }
 
+TEST_F(Drawing, APictureWithAnOpaqueMiddleDrawsAsItWouldInOnePiece) {
+    // Texels as dense as the screen's pixels, so that a canvas can hold a copy of them, which has no opaque middle
+    // that the renderer knows of. Both have some ink in every texel, so neither is trimmed.
+    const auto noise = [](int column, int row, int alpha) {
+        const auto channel = [&](int salt) {
+            return static_cast<std::uint8_t>((column * 37 + row * 91 + salt) % 256 * alpha / 255);
+        };
+        return Color{channel(0), channel(85), channel(170), static_cast<std::uint8_t>(alpha)};
+    };
+    Image busy(200, 160), framed(192, 160);
+    for (int row = 0; row < 160; ++row) {
+        for (int column = 0; column < 200; ++column)
+            busy.at(column, row) = noise(column, row * 3, 255);
+        for (int column = 0; column < 192; ++column) {
+            const int border = std::min({column, row, 191 - column, 159 - row});
+            framed.at(column, row) = noise(column, row, border < 12 ? 1 + (column + row) % 254 : 255);
+        }
+    }
+    writePicture("busy.png", busy, window);
+    writePicture("framed.png", framed, {96, 80});
+    addSprite("busy.png", window.centre());
+    Sprite* picture = addSprite("framed.png", {});
+    RenderTexture& copy = *root().add(make<RenderTexture>(Size{96, 80}));
+    copy.stamp(*brush("framed.png", {48, 40}, blends::replace));
+
+    const struct {
+        Vec2 position;
+        float scale;
+        bool flipped;
+    } placings[] = {{{50, 40}, 1, false}, {{50.37f, 40.21f}, 1.03f, false}, {{47.9f, 41.3f}, 0.97f, true}};
+    for (const auto& [position, scale, flipped] : placings) {
+        const auto shows = [&](Sprite& sprite) {
+            picture->setVisible(&sprite == picture);
+            copy.setVisible(&sprite == &copy);
+            sprite.setPosition(position);
+            sprite.setScale(scale);
+            sprite.setFlippedX(flipped);
+            return screen();
+        };
+        const Image whole = shows(copy);
+        const Image split = shows(*picture);
+        EXPECT_TRUE(split.pixels == whole.pixels) << position.x;
+    }
+}
+
 TEST_F(Drawing, AFrameIsLeftOutOnlyWhereNothingOnScreenWouldDiffer) {
     renderer().setSkipsRepeatedFrames(true);
     root().add(make<ColorLayer>(colors::white));
