@@ -114,6 +114,15 @@ std::optional<std::pair<float, float>> spanOfCore(float boxLow, float boxHigh, f
     return std::pair(place(low), place(high));
 }
 
+/// Whether an upright box maps onto one, as under an upright or a quarter-turned picture. A quarter turn leaves a trace
+/// in floating point, which moves a corner by far less than the texel that the core keeps from its edge.
+bool keepsBoxes(const Transform& toWindow) {
+    const auto none = [](float aside, float along) { return std::abs(aside) <= 1e-6f * std::abs(along); };
+    const Vec2 x = toWindow.xAxis;
+    const Vec2 y = toWindow.yAxis;
+    return (none(x.y, x.x) && none(y.x, y.y)) || (none(x.x, x.y) && none(y.y, y.x));
+}
+
 Rect meet(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
 }
@@ -217,8 +226,7 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
 
 std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box,
                                          const Rect& part, Color tint, Blend blend) const {
-    if (blend != blends::normal || tint.a != 255 || channels_ != Channels::all || toWindow.xAxis.y != 0 ||
-        toWindow.yAxis.x != 0)
+    if (blend != blends::normal || tint.a != 255 || channels_ != Channels::all || !keepsBoxes(toWindow))
         return {};
     const Rect& core = texture.opaqueCore_;
     const auto across = spanOfCore(box.left, box.right, part.left, part.right, core.left, core.right);
@@ -227,16 +235,15 @@ std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform
         return {};
 
     // The pixels whose centres it holds, whose edges are those of the target's pixels.
+    const Rect shown = toWindow.apply(Rect{across->first, upward->first, across->second, upward->second});
     const Size pixels = pixelsOf(target_);
     const Size points = pointsOf(target_);
-    const auto toPixels = [](std::pair<float, float> span, float scale, float shift, float density) {
-        const float from = (span.first * scale + shift) * density;
-        const float to = (span.second * scale + shift) * density;
-        return std::pair(std::ceil(std::min(from, to) - 0.5f), std::floor(std::max(from, to) + 0.5f));
-    };
     const Vec2 density{pixels.width / points.width, pixels.height / points.height};
-    const auto [left, right] = toPixels(*across, toWindow.xAxis.x, toWindow.origin.x, density.x);
-    const auto [bottom, top] = toPixels(*upward, toWindow.yAxis.y, toWindow.origin.y, density.y);
+    const auto toPixels = [](float from, float to, float density) {
+        return std::pair(std::ceil(from * density - 0.5f), std::floor(to * density + 0.5f));
+    };
+    const auto [left, right] = toPixels(shown.left, shown.right, density.x);
+    const auto [bottom, top] = toPixels(shown.bottom, shown.top, density.y);
     if (right - left < smallestCore || top - bottom < smallestCore)
         return {};
     return Rect{left / density.x, bottom / density.y, right / density.x, top / density.y};

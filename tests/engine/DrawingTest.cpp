@@ -259,14 +259,19 @@ TEST_F(Drawing, APictureWithAnOpaqueMiddleDrawsAsItWouldInOnePiece) {
         Vec2 position;
         float scale;
         bool flipped;
-    } placings[] = {{{50, 40}, 1, false}, {{50.37f, 40.21f}, 1.03f, false}, {{47.9f, 41.3f}, 0.97f, true}};
-    for (const auto& [position, scale, flipped] : placings) {
+        float rotation;
+    } placings[] = {{{50, 40}, 1, false, 0},
+                    {{50.37f, 40.21f}, 1.03f, false, 0},
+                    {{47.9f, 41.3f}, 0.97f, true, 0},
+                    {{50.2f, 39.6f}, 1, false, 90}};
+    for (const auto& [position, scale, flipped, rotation] : placings) {
         const auto shows = [&](Sprite& sprite) {
             picture->setVisible(&sprite == picture);
             copy.setVisible(&sprite == &copy);
             sprite.setPosition(position);
             sprite.setScale(scale);
             sprite.setFlippedX(flipped);
+            sprite.setRotation(rotation);
             return screen();
         };
         const Image whole = shows(copy);
