@@ -390,7 +390,7 @@ bool Renderer::endFrame() {
         // Kept by what the textures showed, so as to hold none of them.
         for (Batch& batch : frame_.batches)
             batch.state.texture.reset();
-        std::swap(shown_.emplace(), frame_);
+        std::swap(shown_ ? *shown_ : shown_.emplace(), frame_);
     }
     forgetBatches();
     drawsIntoTargets_ = false;
