@@ -15,6 +15,18 @@ namespace {
 using namespace desktop;
 using namespace engine;
 
+/// Whether what the window showed may be gone, so that the next frame has to be drawn even if it repeats the last.
+bool uncovers(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: return false;
+    }
+}
+
 /// Returns false when the player quits. While the window is minimised it sleeps here.
 bool handleEvents(Engine& engine, const Window& window, Controls& controls) {
     for (SDL_Event event;;) {
@@ -23,6 +35,8 @@ bool handleEvents(Engine& engine, const Window& window, Controls& controls) {
             return true;
         if (event.type == SDL_QUIT)
             return false;
+        if (event.type == SDL_WINDOWEVENT && uncovers(event.window.event))
+            renderer().redrawNextFrame();
         controls.handle(event, window.size());
     }
 }
@@ -35,6 +49,8 @@ void play(const Options& options) {
     window.setIcon(host.resourceDirectory() + "/wobbly-house.png");
     Engine engine(host, window.pixels());
     engine.run(std::make_unique<wobbly::GameApplication>());
+    // The window keeps showing the last frame until another is presented.
+    renderer().setSkipsRepeatedFrames(true);
 
     Controls controls;
     for (FrameClock clock;;) {
@@ -43,8 +59,8 @@ void play(const Options& options) {
             return;
         renderer().setSurfacePixels(window.pixels());
         director().step(seconds);
-        director().draw();
-        window.present();
+        if (director().draw())
+            window.present();
     }
 }
 

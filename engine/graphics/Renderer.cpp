@@ -5,6 +5,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -97,6 +99,34 @@ bool trimToInk(Rect& box, Rect& part, const Rect& ink) {
            trim(box.bottom, box.top, part.bottom, part.top, ink.bottom, ink.top);
 }
 
+/// A software renderer leaves out what an opaque quad hides only in whole tiles of 64 pixels, and a smaller core
+/// may cover none.
+constexpr float smallestCore = 128;
+
+/// Where a texture's core, in shares, falls along one axis of a box that shows it from `from` to `to`.
+std::optional<std::pair<float, float>> spanOfCore(float boxLow, float boxHigh, float from, float to, float coreLow,
+                                                  float coreHigh) {
+    const float low = std::max(std::min(from, to), coreLow);
+    const float high = std::min(std::max(from, to), coreHigh);
+    if (!(low < high))
+        return {};
+    const auto place = [=](float share) { return std::lerp(boxLow, boxHigh, (share - from) / (to - from)); };
+    return std::pair(place(low), place(high));
+}
+
+/// Whether an upright box maps onto one, as under an upright or a quarter-turned picture. A quarter turn leaves a trace
+/// in floating point, which moves a corner by far less than the texel that the core keeps from its edge.
+bool keepsBoxes(const Transform& toWindow) {
+    const auto none = [](float aside, float along) { return std::abs(aside) <= 1e-6f * std::abs(along); };
+    const Vec2 x = toWindow.xAxis;
+    const Vec2 y = toWindow.yAxis;
+    return (none(x.y, x.x) && none(y.x, y.y)) || (none(x.x, x.y) && none(y.y, y.x));
+}
+
+Rect meet(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
+}
+
 } // namespace
 
 Renderer::Renderer(Size surfacePixels)
@@ -132,6 +162,18 @@ bool Renderer::shows(const Rect& box) const {
     return !box.empty() && box.right > 0 && box.top > 0 && box.left < points.width && box.bottom < points.height;
 }
 
+void Renderer::setSurfacePixels(Size pixels) {
+    if (pixels != surfacePixels_)
+        redrawNextFrame();
+    surfacePixels_ = pixels;
+}
+
+void Renderer::setWindowSize(Size points) {
+    if (points != windowSize_)
+        redrawNextFrame();
+    windowSize_ = points;
+}
+
 void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const Rect& wholeBox, Color tint, Blend blend,
                     const Rect& wholePart) {
     if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(wholeBox)))
@@ -150,23 +192,92 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
         target_->addInk(toWindow.apply(box));
     }
 
-    const State& last = batchState_;
-    if (last.texture != texture || last.target != target_ || last.blend != blend || last.channels != channels_ ||
-        last.clip != clip_) {
-        flush();
-        batchState_ = {target_, texture, blend, channels_, clip_};
-    }
-
     // A target is drawn upside down, so that its first row is its top one, as in every other texture.
     const Size points = pointsOf(target_);
     const float up = target_ ? -1 : 1;
     const Transform toClip = Transform{{2 / points.width, 0}, {0, 2 * up / points.height}, {-1, -up}} * toWindow;
     const Color color = premultiplied(tint);
+
+    // Drawn with blending off where its texels are opaque, the quad hides what is under it, which the GPU may then
+    // leave out. It is drawn whole each time, through clips that share its pixels out, so every pixel is sampled
+    // just as it would be in one piece; and blending an opaque texel gives what replacing with it does.
+    if (const std::optional<Rect> core = opaqueCore(*texture, toWindow, box, part, tint, blend)) {
+        const Rect area = clip_.value_or(Rect::of(points));
+        const Rect pieces[] = {
+            *core,
+            {area.left, area.bottom, area.right, core->bottom},
+            {area.left, core->top, area.right, area.top},
+            {area.left, core->bottom, core->left, core->top},
+            {core->right, core->bottom, area.right, core->top},
+        };
+        const Rect shown = toWindow.apply(box);
+        for (const Rect& piece : pieces) {
+            const Rect inside = meet(piece, area);
+            if (meet(inside, shown).empty())
+                continue;
+            batchFor(texture, &piece == pieces ? blends::replace : blends::normal, inside);
+            quad(toClip, box, part, color);
+        }
+        return;
+    }
+    batchFor(texture, blend, clip_);
+    quad(toClip, box, part, color);
+}
+
+std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box,
+                                         const Rect& part, Color tint, Blend blend) const {
+    if (blend != blends::normal || tint.a != 255 || channels_ != Channels::all || !keepsBoxes(toWindow))
+        return {};
+    const Rect& core = texture.opaqueCore_;
+    const auto across = spanOfCore(box.left, box.right, part.left, part.right, core.left, core.right);
+    const auto upward = spanOfCore(box.bottom, box.top, part.bottom, part.top, core.bottom, core.top);
+    if (!across || !upward)
+        return {};
+
+    // The pixels whose centres it holds, whose edges are those of the target's pixels.
+    const Rect shown = toWindow.apply(Rect{across->first, upward->first, across->second, upward->second});
+    const Size pixels = pixelsOf(target_);
+    const Size points = pointsOf(target_);
+    const Vec2 density{pixels.width / points.width, pixels.height / points.height};
+    const auto toPixels = [](float from, float to, float density) {
+        return std::pair(std::ceil(from * density - 0.5f), std::floor(to * density + 0.5f));
+    };
+    const auto [left, right] = toPixels(shown.left, shown.right, density.x);
+    const auto [bottom, top] = toPixels(shown.bottom, shown.top, density.y);
+    if (right - left < smallestCore || top - bottom < smallestCore)
+        return {};
+    return Rect{left / density.x, bottom / density.y, right / density.x, top / density.y};
+}
+
+Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip) {
+    if (target_) {
+        target_->drawnInto();
+        drawsIntoTargets_ = true;
+    }
+    if (ran_ < frame_.batches.size()) {
+        Batch& last = frame_.batches.back();
+        const State& state = last.state;
+        if (!last.clear && state.texture == texture && last.content == texture->content_ && state.target == target_ &&
+            state.blend == blend && state.channels == channels_ && state.clip == clip)
+            return last;
+    }
+    // Nothing of a frame that draws into a texture is left out, so it may as well run as it comes.
+    if (drawsIntoTargets_)
+        flush();
+    frame_.batches.push_back({.state = {target_, texture, blend, channels_, clip},
+                              .content = texture->content_,
+                              .first = frame_.vertices.size()});
+    return frame_.batches.back();
+}
+
+void Renderer::quad(const Transform& toClip, const Rect& box, const Rect& part, Color color) {
     const Vertex lowerLeft{toClip.apply(Vec2{box.left, box.bottom}), {part.left, 1 - part.bottom}, color};
     const Vertex lowerRight{toClip.apply(Vec2{box.right, box.bottom}), {part.right, 1 - part.bottom}, color};
     const Vertex upperLeft{toClip.apply(Vec2{box.left, box.top}), {part.left, 1 - part.top}, color};
     const Vertex upperRight{toClip.apply(Vec2{box.right, box.top}), {part.right, 1 - part.top}, color};
-    batch_.insert(batch_.end(), {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight});
+    frame_.vertices.insert(frame_.vertices.end(),
+                           {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight});
+    frame_.batches.back().count += 6;
 }
 
 void Renderer::fill(const Transform& toWindow, const Rect& box, Color color) {
@@ -182,13 +293,16 @@ void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Renderer::clear(Color color) {
-    flush();
-    apply({.target = target_});
-    if (target_)
+    if (target_) {
+        target_->upload();
         target_->inked_ = color.a == 0 ? Rect() : wholeTexture;
-    color = premultiplied(color);
-    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+        target_->drawnInto();
+        drawsIntoTargets_ = true;
+    }
+    if (drawsIntoTargets_)
+        flush();
+    frame_.batches.push_back(
+        {.state = {.target = target_}, .clear = premultiplied(color), .first = frame_.vertices.size()});
 }
 
 TexturePtr Renderer::makeTarget(Size points) {
@@ -199,13 +313,18 @@ TexturePtr Renderer::makeTarget(Size points) {
     return target;
 }
 
+Size Renderer::pixelsOf(const TexturePtr& target) const {
+    return target ? Size{static_cast<float>(target->pixelsWide_), static_cast<float>(target->pixelsHigh_)}
+                  : surfacePixels_;
+}
+
 Size Renderer::bind(const TexturePtr& target) {
     if (!target) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return surfacePixels_;
     }
     target->bindAsTarget();
-    return {static_cast<float>(target->pixelsWide_), static_cast<float>(target->pixelsHigh_)};
+    return pixelsOf(target);
 }
 
 void Renderer::apply(const State& state) {
@@ -235,17 +354,66 @@ void Renderer::apply(const State& state) {
     glScissor(column(clip.left), firstRow, column(clip.right) - column(clip.left), row(clip.top) - row(clip.bottom));
 }
 
-void Renderer::flush() {
-    if (batch_.empty())
+void Renderer::run(const Batch& batch) {
+    apply(batch.state);
+    if (batch.clear) {
+        const Color color = *batch.clear;
+        glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
         return;
-    apply(batchState_);
-    glBindTexture(GL_TEXTURE_2D, batchState_.texture->texture_);
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
-    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
-    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].tint);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
-    batchState_ = {};
+    }
+    // It may have been let go since it was drawn.
+    batch.state.texture->upload();
+    glBindTexture(GL_TEXTURE_2D, batch.state.texture->texture_);
+    const Vertex* vertices = &frame_.vertices[batch.first];
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
+    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);
+    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->tint);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
+}
+
+void Renderer::flush() {
+    for (; ran_ < frame_.batches.size(); ++ran_)
+        run(frame_.batches[ran_]);
+    // A frame that draws into a texture is never compared, so what has run of it need not be kept.
+    if (drawsIntoTargets_)
+        forgetBatches();
+}
+
+bool Renderer::endFrame() {
+    const bool repeats = skipsRepeatedFrames_ && !drawsIntoTargets_ && shown_ && *shown_ == frame_;
+    if (!repeats)
+        flush();
+    if (!skipsRepeatedFrames_ || drawsIntoTargets_) {
+        shown_.reset();
+    } else if (!repeats) {
+        // Kept by what the textures showed, so as to hold none of them.
+        for (Batch& batch : frame_.batches)
+            batch.state.texture.reset();
+        std::swap(shown_ ? *shown_ : shown_.emplace(), frame_);
+    }
+    forgetBatches();
+    drawsIntoTargets_ = false;
+    return !repeats;
+}
+
+void Renderer::forgetBatches() {
+    frame_.batches.clear();
+    frame_.vertices.clear();
+    ran_ = 0;
+}
+
+bool Renderer::Batch::drawsAs(const Batch& other) const {
+    return clear == other.clear && !state.target == !other.state.target && content == other.content &&
+           state.blend == other.state.blend && state.channels == other.state.channels &&
+           state.clip == other.state.clip && first == other.first && count == other.count;
+}
+
+bool Renderer::Frame::operator==(const Frame& other) const {
+    // Compared bit for bit: a point moved by the least amount is drawn.
+    return std::ranges::equal(batches, other.batches, [](const Batch& a, const Batch& b) { return a.drawsAs(b); }) &&
+           vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
 }
 
 void Renderer::finish() {
@@ -279,8 +447,9 @@ void Renderer::backUpTargets() {
 
 void Renderer::restoreContext() {
     Texture::forgetContext();
-    batch_.clear();
-    batchState_ = {};
+    forgetBatches();
+    drawsIntoTargets_ = false;
+    redrawNextFrame();
     setUpContext();
 }
 

@@ -31,6 +31,68 @@ Rect inkOf(const Image& image) {
             static_cast<float>(std::min(image.height, image.height + 1 - top)) / height};
 }
 
+/// An upright box of opaque texels, grown from the middle for as long as a side can move out, less a texel on each side
+/// that is not the picture's edge, so that linear filtering inside it reads only opaque texels; in shares of the
+/// picture. It reads little more than the box.
+Rect opaqueCoreOf(const Image& image) {
+    const int middleColumn = image.width / 2;
+    const int middleRow = image.height / 2;
+    if (image.pixels.empty() || image.at(middleColumn, middleRow).a != 255)
+        return {};
+    const auto opaque = [&](int fromColumn, int toColumn, int fromRow, int toRow) {
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int column = fromColumn; column < toColumn; ++column) {
+                if (image.at(column, row).a != 255)
+                    return false;
+            }
+        }
+        return true;
+    };
+    // From `left` up to `right`, and from `top` down to `bottom`, the last of each left out. A wide or a tall shape
+    // gives a larger box when its long sides move first.
+    struct Box {
+        int left, right, top, bottom;
+    };
+    const auto grow = [&](bool acrossFirst, bool downFirst) {
+        Box box{middleColumn, middleColumn + 1, middleRow, middleRow + 1};
+        for (const bool both : {false, true}) {
+            // A side that has met a clear texel stays where it is.
+            bool left = both || acrossFirst, right = left, top = both || downFirst, bottom = top;
+            while (left || right || top || bottom) {
+                left = left && box.left > 0 && opaque(box.left - 1, box.left, box.top, box.bottom);
+                box.left -= left ? 1 : 0;
+                right = right && box.right < image.width && opaque(box.right, box.right + 1, box.top, box.bottom);
+                box.right += right ? 1 : 0;
+                top = top && box.top > 0 && opaque(box.left, box.right, box.top - 1, box.top);
+                box.top -= top ? 1 : 0;
+                bottom = bottom && box.bottom < image.height && opaque(box.left, box.right, box.bottom, box.bottom + 1);
+                box.bottom += bottom ? 1 : 0;
+            }
+        }
+        return box;
+    };
+    const auto area = [](const Box& box) { return (box.right - box.left) * (box.bottom - box.top); };
+    Box largest = grow(false, false);
+    for (const Box& other : {grow(true, false), grow(false, true)}) {
+        if (area(other) > area(largest))
+            largest = other;
+    }
+    auto [left, right, top, bottom] = largest;
+    // Clamping at the edge of the picture reads nothing from outside it.
+    const auto inset = [](int& low, int& high, int size) {
+        low += low > 0 ? 1 : 0;
+        high -= high < size ? 1 : 0;
+        return low < high;
+    };
+    if (!inset(left, right, image.width) || !inset(top, bottom, image.height))
+        return {};
+    // Rows run down, shares up.
+    const float width = static_cast<float>(image.width);
+    const float height = static_cast<float>(image.height);
+    return {static_cast<float>(left) / width, static_cast<float>(image.height - bottom) / height,
+            static_cast<float>(right) / width, static_cast<float>(image.height - top) / height};
+}
+
 } // namespace
 
 Texture::Texture(std::string name, Size contentSize, Source source)
@@ -60,6 +122,8 @@ void Texture::upload() {
     pixelsHigh_ = image.height;
     opaque_ = image.opaque();
     inked_ = inkOf(image);
+    opaqueCore_ = opaque_ ? Rect() : opaqueCoreOf(image);
+    changeContent();
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -38,8 +39,17 @@ private:
 
     /// Widens `inked_` by a box of the target, in points, that has been drawn into.
     void addInk(const Rect& points);
+    /// Gives what it shows a number that no texture has had.
+    void changeContent() { content_ = ++lastContent; }
+    /// As a target: what it shows is no longer the picture's.
+    void drawnInto() {
+        opaque_ = false;
+        opaqueCore_ = {};
+        changeContent();
+    }
 
     static inline unsigned currentContext = 1;
+    static inline std::uint64_t lastContent = 0;
 
     std::string name_;
     Size contentSize_;
@@ -53,6 +63,9 @@ private:
     /// Where it is not clear, in shares of its width and height from the lower left: outside it, a texel with a
     /// margin that filtering may blur into.
     Rect inked_;
+    /// Where every texel that filtering may read is opaque, in the same shares; empty if that is too little to tell.
+    Rect opaqueCore_;
+    std::uint64_t content_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

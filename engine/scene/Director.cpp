@@ -136,7 +136,7 @@ void Director::releaseRemoved() {
         std::exchange(removed_, {});
 }
 
-void Director::draw() {
+bool Director::draw() {
     renderer().clear(colors::black);
     if (running_)
         running_->visit();
@@ -144,7 +144,7 @@ void Director::draw() {
         const double darkness = 1 - std::abs(2 * fade_->elapsed / fade_->duration - 1);
         renderer().fill({}, Rect::of(renderer().windowSize()), {0, 0, 0, static_cast<std::uint8_t>(255 * darkness)});
     }
-    renderer().flush();
+    return renderer().endFrame();
 }
 
 void Director::end() {

@@ -24,7 +24,8 @@ public:
 
     /// One frame without its picture: input, actions, updates, timers, then a pending change of scene.
     void step(double seconds);
-    void draw();
+    /// Returns whether the screen was drawn: it may not be where it would look as it does.
+    bool draw();
 
     /// The host calls `step` at most this often.
     double frameInterval() const { return frameInterval_; }

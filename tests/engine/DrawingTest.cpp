@@ -32,6 +32,19 @@ protected:
     static Color at(const Image& readBack, int x, int y) { return readBack.at(x, readBack.height - 1 - y); }
 };
 
+/// A red square drawn through a clip.
+class Clipped final : public Node {
+public:
+    std::optional<Rect> clip;
+
+private:
+    void draw(const Transform& toWindow, Color) override {
+        renderer().setClip(clip);
+        renderer().fill(toWindow, {0, 0, 20, 20}, colors::red);
+        renderer().setClip({});
+    }
+};
+
 TEST_F(Drawing, PicturesAreUprightAndFlipInsideTheirBox) {
     Sprite* sprite = addSprite("corner.png", {50, 40});
     EXPECT_EQ(pixel({45, 45}), colors::red);
@@ -215,6 +228,134 @@ TEST_F(Drawing, PicturesTextAndPaintComeBackAfterALostContext) {
 
     canvas.stamp(*brush("red.png", {80, 60}, blends::erase));
     EXPECT_EQ(pixel({80, 60}), colors::white);
+}
+
+TEST_F(Drawing, APictureWithAnOpaqueMiddleDrawsAsItWouldInOnePiece) {
+    // Texels as dense as the screen's pixels, so that a canvas can hold a copy of them, which has no opaque middle
+    // that the renderer knows of. Both have some ink in every texel, so neither is trimmed.
+    const auto noise = [](int column, int row, int alpha) {
+        const auto channel = [&](int salt) {
+            return static_cast<std::uint8_t>((column * 37 + row * 91 + salt) % 256 * alpha / 255);
+        };
+        return Color{channel(0), channel(85), channel(170), static_cast<std::uint8_t>(alpha)};
+    };
+    Image busy(200, 160), framed(192, 160);
+    for (int row = 0; row < 160; ++row) {
+        for (int column = 0; column < 200; ++column)
+            busy.at(column, row) = noise(column, row * 3, 255);
+        for (int column = 0; column < 192; ++column) {
+            const int border = std::min({column, row, 191 - column, 159 - row});
+            framed.at(column, row) = noise(column, row, border < 12 ? 1 + (column + row) % 254 : 255);
+        }
+    }
+    writePicture("busy.png", busy, window);
+    writePicture("framed.png", framed, {96, 80});
+    addSprite("busy.png", window.centre());
+    Sprite* picture = addSprite("framed.png", {});
+    RenderTexture& copy = *root().add(make<RenderTexture>(Size{96, 80}));
+    copy.stamp(*brush("framed.png", {48, 40}, blends::replace));
+
+    const struct {
+        Vec2 position;
+        float scale;
+        bool flipped;
+        float rotation;
+    } placings[] = {{{50, 40}, 1, false, 0},
+                    {{50.37f, 40.21f}, 1.03f, false, 0},
+                    {{47.9f, 41.3f}, 0.97f, true, 0},
+                    {{50.2f, 39.6f}, 1, false, 90}};
+    for (const auto& [position, scale, flipped, rotation] : placings) {
+        const auto shows = [&](Sprite& sprite) {
+            picture->setVisible(&sprite == picture);
+            copy.setVisible(&sprite == &copy);
+            sprite.setPosition(position);
+            sprite.setScale(scale);
+            sprite.setFlippedX(flipped);
+            sprite.setRotation(rotation);
+            return screen();
+        };
+        const Image whole = shows(copy);
+        const Image split = shows(*picture);
+        EXPECT_TRUE(split.pixels == whole.pixels) << position.x;
+    }
+}
+
+TEST_F(Drawing, AFrameIsLeftOutOnlyWhereNothingOnScreenWouldDiffer) {
+    renderer().setSkipsRepeatedFrames(true);
+    root().add(make<ColorLayer>(colors::white));
+    Sprite* sprite = addSprite("corner.png", {20, 20});
+    Label* label = root().add(make<Label>("Hi", "Quicksand", 20));
+    label->setPosition({70, 20});
+    RenderTexture& canvas = addCanvas();
+    const auto paint = brush("blue.png", {50, 60});
+    RenderTexture* hidden = root().add(make<RenderTexture>(Size{20, 20}));
+    hidden->setVisible(false);
+    const auto hiddenPaint = brush("blue.png", {10, 10});
+    Clipped* clipped = root().add(make<Clipped>());
+    clipped->setPosition({40, 10});
+
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        bool drawn;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a move by a thousandth of a point",
+         [&] {
+             sprite->setPosition({20.001f, 20});
+         },
+         true},
+        {"a tint",
+         [&] {
+             sprite->setColor({255, 254, 255});
+         },
+         true},
+        {"an opacity", [&] { sprite->setOpacity(254); }, true},
+        {"paint on a canvas that shows", [&] { canvas.stamp(*paint); }, true},
+        {"the same paint again", [&] { canvas.stamp(*paint); }, true},
+        {"paint on a canvas that does not show", [&] { hidden->stamp(*hiddenPaint); }, true},
+        {"a canvas cleared", [&] { canvas.clear(); }, true},
+        {"a text", [&] { label->setText("Ho"); }, true},
+        {"the same text", [&] { label->setText("Ho"); }, false},
+        {"a clip",
+         [&] {
+             clipped->clip = Rect{45, 10, 60, 30};
+         },
+         true},
+        {"a window uncovered", [] { renderer().redrawNextFrame(); }, true},
+        {"another surface",
+         [] {
+             renderer().setSurfacePixels({100, 80});
+         },
+         true},
+        {"another scene",
+         [] {
+             director().replaceScene(emptyScene());
+             frames();
+         },
+         true},
+    };
+    for (const auto& [change, make, drawn] : cases) {
+        director().draw();
+        ASSERT_FALSE(director().draw()) << "before " << change;
+        make();
+        EXPECT_EQ(director().draw(), drawn) << change;
+    }
+}
+
+TEST_F(Drawing, RepeatedStampsAllLandWhateverTheScreenShows) {
+    renderer().setSkipsRepeatedFrames(true);
+    writePicture("glass.png", {20, 20, {0, 0, 128, 128}});
+    RenderTexture& canvas = addCanvas();
+    canvas.setVisible(false);
+    const auto stamp = brush("glass.png", {50, 40});
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.stamp(*stamp);
+        frames();
+        director().draw();
+    }
+    // Each stamp covers half of what is left.
+    EXPECT_THAT(at(canvas.readBack(), 50, 40), Looks(Color{0, 0, 224, 224}));
 }
 
 } // namespace
