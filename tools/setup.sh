@@ -10,6 +10,7 @@ play_packages=(
 check_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev clang-format xvfb xauth xdotool openjdk-17-jdk-headless
+    libx11-dev libxdamage-dev libpng-dev
 )
 
 is_installed() {

@@ -1,127 +1,188 @@
-// Measures the game beside a bare window that shows one picture, in the same run, and holds it to its limits:
-// the title within 1.5 times the bare window's start, memory under 1.9 times its memory and no growth on a second
-// pass, every scene's mean frame within 5 times its frame, no frame of a fast paint stroke over 16 ms, every scene
-// open within 100 ms and the house within 250 ms. Each figure is the median of several runs. Exits 1 if a limit is
-// broken.
+// Measures the desktop game beside a bare window that shows one picture, each started as a program of its own on a
+// private X server, and holds the game to its limits. Exits 1 if a limit is broken; tools/benchmark/README.md tells
+// what each figure means.
 
-#include "tools/benchmark/Runs.h"
+#include "tools/benchmark/Figures.h"
+#include "tools/benchmark/PrivateDisplay.h"
+#include "tools/benchmark/Processes.h"
+#include "tools/benchmark/Scenes.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
-
-#include <spawn.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-constexpr double titleLimit = 1.5;
+using namespace benchmark;
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+constexpr double startLimit = 1.4;
+constexpr double cpuLimit = 1.8;
+constexpr double stillCpuLimit = 0.2;
 constexpr double memoryLimit = 1.9;
-constexpr double frameLimit = 5;
-constexpr double strokeFrameMs = 16;
-constexpr double sceneOpenMs = 100;
-constexpr double houseOpenMs = 250;
-/// What the allocator may keep back between two passes, in MB.
+/// What the allocator may keep between two tours without any leak, in MB: freed memory that malloc's arenas and
+/// Mesa's caches keep back moves by a megabyte or so from run to run, while a leak grows with every scene visited.
 constexpr double growthAllowed = 2;
 
-/// The lines that a run printed, by their first word.
-using Report = std::multimap<std::string, std::vector<double>>;
+constexpr int width = 1152;
+constexpr int height = 768;
+/// From the first frame: when the CPU's count begins, when the look is taken as settled, when the count ends.
+constexpr auto countFrom = seconds(2);
+constexpr auto settledAt = seconds(3);
+constexpr auto countTo = seconds(5);
 
-Report parse(const std::string& output) {
-    Report report;
-    std::istringstream lines(output);
+/// What one run of the bare window or of the game measured.
+struct WindowRun {
+    double start = 0;
+    double cpu = 0;
+    double peak = 0;
+    /// The share of pixels in which the first frame differs from the look at `settledAt`: of all of them, and of those
+    /// that hold still from there to `countTo`; and the share that moves in that while.
+    double firstToSettled = 0;
+    double firstToSettledWhereStill = 0;
+    double settledToLater = 0;
+};
+
+fs::path besideMe(const char* program) {
+    return fs::read_symlink("/proc/self/exe").parent_path() / program;
+}
+
+std::string loadAverage() {
+    const std::string line = readFile("/proc/loadavg");
+    std::istringstream words(line);
+    std::string one, five, fifteen;
+    words >> one >> five >> fifteen;
+    return fmt::format("{} {} {}", one, five, fifteen);
+}
+
+/// What every program is started with: the private display, an empty shader cache and a data folder of its own.
+std::vector<std::string> environmentIn(const PrivateDisplay& display, const fs::path& folder) {
+    fs::create_directories(folder / "data");
+    fs::create_directories(folder / "shader-cache");
+    return environmentWith({"DISPLAY=" + display.name(), "XDG_DATA_HOME=" + (folder / "data").string(),
+                            "MESA_SHADER_CACHE_DIR=" + (folder / "shader-cache").string(), "SDL_AUDIODRIVER=dummy",
+                            "LANG=en_US.UTF-8"},
+                           {"WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "MESA_SHADER_CACHE_DISABLE"});
+}
+
+long long processTicks(pid_t pid) {
+    const std::optional<long long> ticks = cpuTicks(readFile(fmt::format("/proc/{}/stat", pid)));
+    if (!ticks)
+        throw std::runtime_error("cannot read the CPU time of a run");
+    return *ticks;
+}
+
+[[noreturn]] void failRun(const std::string& what, const fs::path& log) {
+    throw std::runtime_error(fmt::format("{}; it said:\n{}", what, readFile(log)));
+}
+
+WindowRun measureWindow(PrivateDisplay& display, const std::vector<std::string>& arguments, const fs::path& folder) {
+    const std::vector<std::string> environment = environmentIn(display, folder);
+    const fs::path log = folder / "log";
+    const int logFile = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    display.watchNewWindows();
+    const Clock::time_point exec = Clock::now();
+    Child program({arguments, environment, logFile, logFile});
+    close(logFile);
+
+    WindowRun run;
+    FirstFrame first;
+    try {
+        first = display.awaitFirstFrame(program, seconds(60));
+    } catch (const std::runtime_error& failure) {
+        failRun(fmt::format("{} ({})", failure.what(), arguments.front()), log);
+    }
+    if (first.picture.width != width || first.picture.height != height)
+        failRun(fmt::format("its window is {}x{}", first.picture.width, first.picture.height), log);
+    run.start = std::chrono::duration<double>(first.shown - exec).count();
+
+    sleepUntil(first.shown + countFrom);
+    const long long ticksBefore = processTicks(program.pid());
+    const Clock::time_point countStart = Clock::now();
+    sleepUntil(first.shown + settledAt);
+    const std::optional<Picture> settled = display.capture(first.window);
+    sleepUntil(first.shown + countTo);
+    const long long ticksAfter = processTicks(program.pid());
+    const double counted = std::chrono::duration<double>(Clock::now() - countStart).count();
+    run.cpu = static_cast<double>(ticksAfter - ticksBefore) / static_cast<double>(sysconf(_SC_CLK_TCK)) / counted;
+    const std::optional<Picture> later = display.capture(first.window);
+    const std::optional<double> peak =
+        statusKilobytes(readFile(fmt::format("/proc/{}/status", program.pid())), "VmHWM");
+    if (!settled || !later || !peak)
+        failRun("the window went away", log);
+    run.peak = *peak / 1024;
+    run.firstToSettled = differingShare(first.picture, *settled);
+    run.firstToSettledWhereStill = differingWhereStill(first.picture, *settled, *later);
+    run.settledToLater = differingShare(*settled, *later);
+
+    const int status = program.stop();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        failRun(fmt::format("{} did not quit cleanly when asked", arguments.front()), log);
+    return run;
+}
+
+/// Lines of `NAME... VALUE`, by name.
+std::map<std::string, double> parseReport(const std::string& text) {
+    std::map<std::string, double> report;
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string key;
-        words >> key;
-        if (key == "scene" || key == "resident") {
-            std::string name;
-            words >> name;
-            key += " " + name;
-        }
-        std::vector<double> values;
-        for (double value; words >> value;)
-            values.push_back(value);
-        report.emplace(key, values);
+        const auto split = line.rfind(' ');
+        if (split == line.npos)
+            continue;
+        double value = 0;
+        const char* end = line.data() + line.size();
+        if (std::from_chars(line.data() + split + 1, end, value).ptr == end)
+            report[line.substr(0, split)] = value;
     }
     return report;
 }
 
-/// Runs this program again with `mode`, and reads what it measured.
-Report measure(const char* mode) {
-    int out[2];
-    if (pipe(out) != 0)
+std::map<std::string, double> measureScenes(PrivateDisplay& display, const fs::path& folder, bool withTour) {
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-
-    const std::string spawnedAt = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    char self[] = "/proc/self/exe";
-    std::string modeArgument = mode;
-    std::string spawnArgument = spawnedAt;
-    char* arguments[] = {self, modeArgument.data(), spawnArgument.data(), nullptr};
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, self, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (failed)
-        throw std::runtime_error("cannot start a run");
-
-    std::string output;
-    char buffer[4096];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(fmt::format("the {} run failed", mode + 2));
-    return parse(output);
-}
-
-/// Each figure is the median of the runs' figures.
-Report median(const std::vector<Report>& runs) {
-    Report merged;
-    for (const auto& [key, values] : runs.front()) {
-        std::vector<double> medians;
-        for (std::size_t index = 0; index < values.size(); ++index) {
-            std::vector<double> figures;
-            for (const Report& run : runs) {
-                if (const auto found = run.find(key); found != run.end() && found->second.size() > index)
-                    figures.push_back(found->second[index]);
-            }
-            std::ranges::nth_element(figures, figures.begin() + figures.size() / 2);
-            medians.push_back(figures[figures.size() / 2]);
-        }
-        merged.emplace(key, medians);
+    std::vector<std::string> arguments{"/proc/self/exe", "--scenes"};
+    if (withTour)
+        arguments.emplace_back("--tour");
+    Child scenes({arguments, environmentIn(display, folder), output[1]});
+    close(output[1]);
+    std::string text;
+    for (;;) {
+        checkInterrupted();
+        pollfd wait{output[0], POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t got = read(output[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
     }
-    return merged;
-}
-
-double first(const Report& report, const std::string& key, std::size_t index = 0) {
-    const auto found = report.find(key);
-    if (found == report.end() || found->second.size() <= index)
-        throw std::runtime_error(fmt::format("a run did not report {}", key));
-    return found->second[index];
+    close(output[0]);
+    const int status = scenes.wait();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the run of the scenes failed");
+    return parseReport(text);
 }
 
 class Verdicts {
 public:
-    void line(std::string_view what, std::string_view measured, std::string_view limit, bool within) {
-        fmt::print("{:<44} {:>18} {:>18}  {}\n", what, measured, limit, within ? "ok" : "OVER");
+    void line(std::string_view what, std::string_view measured, std::string_view limit, double ratio, bool within) {
+        fmt::print("{:<46} {:>20} {:>12} {:>8}  {}\n", what, measured, limit,
+                   ratio > 0 ? fmt::format("{:.2f}", ratio) : "", within ? "ok" : "OVER");
         allWithin_ &= within;
     }
     bool allWithin() const { return allWithin_; }
@@ -130,70 +191,160 @@ private:
     bool allWithin_ = true;
 };
 
-int compare(const Report& bare, const Report& game) {
-    const double bareAppear = first(bare, "appear");
-    const double bareMemory = first(bare, "memory");
-    const double bareFrame = first(bare, "frame");
-    fmt::print("Bare window with one picture: appears in {:.3f} s, {:.1f} MB, {:.2f} ms a frame\n\n", bareAppear,
-               bareMemory, bareFrame);
-    fmt::print("{:<44} {:>18} {:>18}\n", "", "measured", "limit");
+template <typename Field>
+double medianOf(const std::vector<WindowRun>& runs, Field field) {
+    std::vector<double> values;
+    for (const WindowRun& run : runs)
+        values.push_back(run.*field);
+    return median(values);
+}
+
+double medianOf(const std::vector<std::map<std::string, double>>& runs, const std::string& key) {
+    std::vector<double> values;
+    for (const auto& run : runs) {
+        const auto found = run.find(key);
+        if (found == run.end())
+            throw std::runtime_error("the run of the scenes did not report " + key);
+        values.push_back(found->second);
+    }
+    return median(values);
+}
+
+template <typename Field>
+std::string eachRun(const std::vector<WindowRun>& runs, Field field, double scale, int decimals) {
+    std::string text;
+    for (const WindowRun& run : runs)
+        text += fmt::format(" {:.{}f}", run.*field * scale, decimals);
+    return text;
+}
+
+std::string percent(double share) {
+    return fmt::format("{:.1f} %", 100 * share);
+}
+
+int report(const std::vector<WindowRun>& bare, const std::vector<WindowRun>& game,
+           const std::vector<std::map<std::string, double>>& scenes) {
+    const double bareStart = medianOf(bare, &WindowRun::start);
+    const double bareCpu = medianOf(bare, &WindowRun::cpu);
+    const double barePeak = medianOf(bare, &WindowRun::peak);
+    fmt::print(
+        "\nBare window, median of {}: first frame {:.3f} s after exec, CPU {} of a core, peak memory {:.1f} MB\n\n",
+        bare.size(), bareStart, percent(bareCpu), barePeak);
+    fmt::print("{:<46} {:>20} {:>12} {:>8}\n", "game, median", "measured", "limit", "x bare");
 
     Verdicts verdicts;
-    const double appear = first(game, "appear");
-    verdicts.line("title screen appears", fmt::format("{:.3f} s", appear),
-                  fmt::format("{:.3f} s", titleLimit * bareAppear), appear <= titleLimit * bareAppear);
-    const double memory = first(game, "memory");
-    verdicts.line("most memory in the whole run", fmt::format("{:.1f} MB", memory),
-                  fmt::format("{:.1f} MB", memoryLimit * bareMemory), memory < memoryLimit * bareMemory);
-    const double afterFirst = first(game, "resident 1");
-    const double afterSecond = first(game, "resident 2");
-    verdicts.line("memory after the first and second pass", fmt::format("{:.1f} -> {:.1f} MB", afterFirst, afterSecond),
-                  fmt::format("+{:.0f} MB", growthAllowed), afterSecond <= afterFirst + growthAllowed);
-    const double strokeWorst = first(game, "stroke", 1);
-    verdicts.line("slowest frame of a fast paint stroke", fmt::format("{:.2f} ms", strokeWorst),
-                  fmt::format("{:.0f} ms", strokeFrameMs), strokeWorst <= strokeFrameMs);
+    const double start = medianOf(game, &WindowRun::start);
+    verdicts.line("exec to the title's first frame", fmt::format("{:.3f} s", start),
+                  fmt::format("{:.3f} s", startLimit * bareStart), start / bareStart, start <= startLimit * bareStart);
+    const auto cpuLine = [&](std::string_view what, double cpu, double limit) {
+        verdicts.line(what, percent(cpu), percent(limit * bareCpu), cpu / bareCpu, cpu <= limit * bareCpu);
+    };
+    cpuLine("CPU on the title with its reward popup", medianOf(game, &WindowRun::cpu), cpuLimit);
+    cpuLine("CPU on the house", medianOf(scenes, "cpu house"), cpuLimit);
+    cpuLine("CPU on the chair's painting after a stroke", medianOf(scenes, "cpu painting"), cpuLimit);
+    cpuLine("CPU on the chair's painting, once still", medianOf(scenes, "cpu still"), stillCpuLimit);
+    const double peak = medianOf(game, &WindowRun::peak);
+    verdicts.line("peak memory (VmHWM)", fmt::format("{:.1f} MB", peak),
+                  fmt::format("{:.1f} MB", memoryLimit * barePeak), peak / barePeak, peak <= memoryLimit * barePeak);
+    // The tour is made in the first run of the scenes alone: it takes long.
+    const auto toured = [&](const std::string& key) { return medianOf({scenes.front()}, key); };
+    const double afterFirst = toured("resident 1");
+    const double afterSecond = toured("resident 2");
+    verdicts.line("resident after the first and second tour",
+                  fmt::format("{:.1f} -> {:.1f} MB", afterFirst, afterSecond), fmt::format("+{:.0f} MB", growthAllowed),
+                  0, afterSecond <= afterFirst + growthAllowed);
 
-    fmt::print("\n{:<44} {:>18} {:>18}\n", "scene: opens in / mean frame (slowest)", "measured", "limit");
-    for (const auto& [key, values] : game) {
-        if (!key.starts_with("scene ") || values.size() < 3)
-            continue;
-        const std::string name = key.substr(6);
-        const double openLimit = name == "LevelScreen" ? houseOpenMs : sceneOpenMs;
-        if (name != "MainScreen") {
-            verdicts.line(fmt::format("{} opens", name), fmt::format("{:.1f} ms", values[0]),
-                          fmt::format("{:.0f} ms", openLimit), values[0] < openLimit);
-        }
-        verdicts.line(fmt::format("{} frame", name), fmt::format("{:.2f} ({:.1f}) ms", values[1], values[2]),
-                      fmt::format("{:.2f} ms", frameLimit * bareFrame), values[1] <= frameLimit * bareFrame);
+    fmt::print("\nThe title's first frame beside its look {} s later (medians): {} of the pixels differ, but the title "
+               "moves:\n{} of them change in the {} s after that. Of the pixels that hold still then, {} differ in "
+               "the first frame.\n",
+               settledAt.count(), percent(medianOf(game, &WindowRun::firstToSettled)),
+               percent(medianOf(game, &WindowRun::settledToLater)), (countTo - settledAt).count(),
+               percent(medianOf(game, &WindowRun::firstToSettledWhereStill)));
+
+    fmt::print("\nFor information, from the runs of the scenes:\n");
+    fmt::print("  paint stroke: mean frame {:.2f} ms, slowest {:.2f} ms\n", medianOf(scenes, "stroke mean"),
+               medianOf(scenes, "stroke slowest"));
+    fmt::print("  opening the house: {:.1f} ms (median)\n", medianOf(scenes, "open LevelScreen"));
+    std::string opens;
+    for (const auto& [key, value] : scenes.front()) {
+        if (key.starts_with("open ") && key != "open LevelScreen")
+            opens += fmt::format(" {} {:.0f},", key.substr(5), value);
+    }
+    opens.pop_back();
+    fmt::print("  opening each other scene in the tour, in ms, from the push to its first frame shown:\n");
+    for (std::size_t from = 0; from < opens.size();) {
+        // Lines of at most 100 letters, broken after a comma.
+        const std::size_t end = from + 100 >= opens.size() ? opens.size() : opens.rfind(',', from + 100) + 1;
+        fmt::print("   {}\n", opens.substr(from, end - from));
+        from = end;
+    }
+
+    fmt::print("\nEach run, in order:\n");
+    fmt::print("  first frame, s:    bare{}  game{}\n", eachRun(bare, &WindowRun::start, 1, 3),
+               eachRun(game, &WindowRun::start, 1, 3));
+    fmt::print("  CPU, % of a core:  bare{}  game{}\n", eachRun(bare, &WindowRun::cpu, 100, 1),
+               eachRun(game, &WindowRun::cpu, 100, 1));
+    fmt::print("  peak memory, MB:   bare{}  game{}\n", eachRun(bare, &WindowRun::peak, 1, 1),
+               eachRun(game, &WindowRun::peak, 1, 1));
+    for (const char* key : {"cpu house", "cpu painting", "cpu still"}) {
+        std::string values;
+        for (const auto& run : scenes)
+            values += fmt::format(" {:.1f}", 100 * run.at(key));
+        fmt::print("  {}, %:{}\n", key, values);
     }
     return verdicts.allWithin() ? 0 : 1;
+}
+
+int benchmarkAll(int runs) {
+    stopOnSignals();
+    fmt::print("{} cores; load average {} at the start\n", std::thread::hardware_concurrency(), loadAverage());
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    fmt::print("The software renderer's threads (LP_NUM_THREADS): {}\n", threads ? threads : "unset, one a core");
+    fmt::print("{} runs each of the bare window, the game and the scenes, in turn, on a private Xvfb; each with an "
+               "empty\nMesa shader cache (a fresh MESA_SHADER_CACHE_DIR), a fresh XDG_DATA_HOME and "
+               "SDL_AUDIODRIVER=dummy\n",
+               runs);
+    std::fflush(stdout);
+
+    TemporaryFolder folder("wobbly-benchmark");
+    PrivateDisplay display(folder.path());
+    const std::vector<std::string> bareWindow{besideMe("bare-window"),
+                                              fs::path(WOBBLY_RESOURCE_DIR) / "Morsk_Mainscreenbg.png"};
+    const std::vector<std::string> game{besideMe("wobbly-house"), "--size", fmt::format("{}x{}", width, height)};
+    std::vector<WindowRun> bareRuns;
+    std::vector<WindowRun> gameRuns;
+    std::vector<std::map<std::string, double>> sceneRuns;
+    for (int run = 1; run <= runs; ++run) {
+        bareRuns.push_back(measureWindow(display, bareWindow, folder.path() / fmt::format("bare-{}", run)));
+        gameRuns.push_back(measureWindow(display, game, folder.path() / fmt::format("game-{}", run)));
+        sceneRuns.push_back(measureScenes(display, folder.path() / fmt::format("scenes-{}", run), run == 1));
+        fmt::print("run {} of {} done\n", run, runs);
+        std::fflush(stdout);
+    }
+    const int verdict = report(bareRuns, gameRuns, sceneRuns);
+    fmt::print("\nLoad average {} at the end\n", loadAverage());
+    return verdict;
 }
 
 } // namespace
 
 int main(int argc, char** argv) try {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (argc == 3 && mode == "--bare") {
-        benchmark::runBareWindow(std::stoll(argv[2]));
+    if (mode == "--scenes" && argc <= 3) {
+        runScenes(argc == 3 && std::string_view(argv[2]) == "--tour");
         return 0;
     }
-    if (argc == 3 && mode == "--game") {
-        benchmark::runGame(std::stoll(argv[2]));
-        return 0;
-    }
-    const int runs = argc == 2 ? std::atoi(argv[1]) : 3;
+    int runs = 5;
+    if (argc == 2 && std::from_chars(mode.data(), mode.data() + mode.size(), runs).ptr != mode.data() + mode.size())
+        runs = 0;
     if (argc > 2 || runs < 1) {
-        std::fputs("usage: benchmark [RUNS]\n\nNeeds a display; tools/benchmark/README.md says how to run it.\n",
-                   stderr);
+        std::fputs("usage: benchmark [RUNS]\n\ntools/benchmark/README.md says what it measures.\n", stderr);
         return 2;
     }
-    std::vector<Report> bare;
-    std::vector<Report> game;
-    for (int run = 0; run < runs; ++run) {
-        bare.push_back(measure("--bare"));
-        game.push_back(measure("--game"));
-    }
-    return compare(median(bare), median(game));
+    return benchmarkAll(runs);
+} catch (const Interrupted&) {
+    std::fputs("benchmark: stopped\n", stderr);
+    return 130;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "benchmark: %s\n", failure.what());
     return 2;

@@ -1,0 +1,53 @@
+#include "tools/benchmark/Figures.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace benchmark {
+namespace {
+
+TEST(Benchmark, TakesTheMiddleValueOrTheMeanOfTheMiddleTwo) {
+    EXPECT_EQ(median({3}), 3);
+    EXPECT_EQ(median({5, 1, 3}), 3);
+    EXPECT_EQ(median({4, 1, 3, 2}), 2.5);
+    EXPECT_EQ(median({7, 7, 1, 9, 7, 2}), 7);
+    EXPECT_THROW(median({}), std::invalid_argument);
+}
+
+TEST(Benchmark, ReadsTheCpuTimeOfAllThreadsPastAProgramNameOfAnyShape) {
+    // utime is the 14th field, stime the 15th; the name may hold spaces and brackets.
+    const std::string rest = " S 1 2 3 0 -1 4194560 100 0 0 0 250 31 7 9 20 0 12 0 5000";
+    EXPECT_EQ(cpuTicks("4242 (wobbly-house)" + rest), 281);
+    EXPECT_EQ(cpuTicks("4242 (a) (b c)" + rest), 281);
+    EXPECT_EQ(cpuTicks("4242 (short) S 1 2"), std::nullopt);
+    EXPECT_EQ(cpuTicks("no brackets"), std::nullopt);
+
+    const std::string status = "Name:\tgame\nVmPeak:\t  900 kB\nVmHWM:\t  123456 kB\nVmRSS:\t  100 kB\n";
+    EXPECT_EQ(statusKilobytes(status, "VmHWM"), 123456);
+    EXPECT_EQ(statusKilobytes(status, "VmRSS"), 100);
+    EXPECT_EQ(statusKilobytes(status, "VmHW"), std::nullopt);
+}
+
+TEST(Benchmark, SeesAFrameOnlyWhereAWindowHoldsMoreThanOneColourAndComparesLooks) {
+    // Two rows of two pixels, each row padded to 12 bytes; an X server leaves the top byte of a pixel undefined.
+    const auto picture = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        const std::uint32_t rows[] = {a, b, 0xDEADBEEF, c, d, 0xDEADBEEF};
+        char bytes[sizeof rows];
+        std::memcpy(bytes, rows, sizeof rows);
+        return Picture::fromRows(bytes, 2, 2, 12);
+    };
+    EXPECT_TRUE(blank(picture(0x000000, 0xFF000000, 0x7F000000, 0)));
+    EXPECT_TRUE(blank(picture(0x102030, 0x01102030, 0x102030, 0xFF102030)));
+    EXPECT_FALSE(blank(picture(0, 0, 0, 1)));
+
+    EXPECT_EQ(differingShare(picture(1, 2, 3, 4), picture(0xFF000001, 2, 3, 4)), 0);
+    EXPECT_EQ(differingShare(picture(1, 2, 3, 4), picture(1, 2, 9, 4)), 0.25);
+    EXPECT_EQ(differingShare(picture(1, 2, 3, 4), Picture{1, 1, {1}}), 1);
+    // What moves between the two later looks is left out: here the first pixel.
+    EXPECT_EQ(differingWhereStill(picture(1, 2, 3, 4), picture(5, 2, 3, 4), picture(6, 2, 3, 4)), 0);
+    EXPECT_EQ(differingWhereStill(picture(1, 2, 3, 4), picture(5, 2, 3, 9), picture(6, 2, 3, 9)), 1.0 / 3);
+}
+
+} // namespace
+} // namespace benchmark
