@@ -19,9 +19,9 @@
 namespace engine {
 
 struct Engine::Services {
-    Services(Host& host, Size surfacePixels)
-        : host(host), files(host.resourceDirectory(), host.writableDirectory()),
-          store(files.writablePath("progress.txt")), dice(host.randomSeed()), audio(host.audioOutput()),
+    Services(Host& given, Size surfacePixels)
+        : host(given), files(given.resourceDirectory(), given.writableDirectory()),
+          store(files.writablePath("progress.txt")), dice(given.randomSeed()), audio(given.audioOutput()),
           renderer(surfacePixels) {}
 
     Host& host;
