@@ -70,7 +70,8 @@ std::vector<Rect> Player::onScreen(std::string_view picture) const {
 GridPoint Player::find(std::string_view picture) const {
     const std::vector<Rect> boxes = onScreen(picture);
     if (boxes.empty()) {
-        ADD_FAILURE() << picture << " is not on the screen of " << scene();
+        // FAIL() needs a function without a result; the failure stops the test all the same.
+        [&] { FAIL() << picture << " is not on the screen of " << scene(); }();
         return {};
     }
     return {boxes.front().centre().x, boxes.front().centre().y};
