@@ -239,6 +239,7 @@ std::vector<matching::Block> pile() {
 std::vector<Group> groups() {
     const std::vector<matching::Block> blocks = pile();
     std::vector<Group> found;
+    found.reserve(blocks.size());
     for (int i = 0; i < std::ssize(blocks); ++i)
         found.push_back({blocks[i].at, static_cast<int>(matching::groupOf(i, blocks, settledReach).size())});
     return found;

@@ -20,7 +20,7 @@ Vec2 units(GridPoint point) {
 Player::Player(const Options& options) : Player(options, std::make_shared<std::vector<std::string>>()) {}
 
 Player::Player(const Options& options, std::shared_ptr<std::vector<std::string>> log)
-    : Rehearsal(options, [log](LogLevel, std::string_view line) { log->emplace_back(line); }), log_(log) {}
+    : Rehearsal(options, [log](LogLevel, std::string_view line) { log->emplace_back(line); }), log_(std::move(log)) {}
 
 Player::~Player() {
     if (!missingExpected_) {

@@ -83,6 +83,7 @@ public:
     /// The milliseconds of each frame.
     std::vector<double> frames(int count) {
         std::vector<double> times;
+        times.reserve(count);
         for (int i = 0; i < count; ++i)
             times.push_back(frame());
         return times;
