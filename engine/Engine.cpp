@@ -13,13 +13,15 @@
 #include "engine/scene/Director.h"
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
 struct Engine::Services {
-    Services(Host& host, Size surfacePixels)
-        : host(host), files(host.resourceDirectory(), host.writableDirectory()),
-          store(files.writablePath("progress.txt")), dice(host.randomSeed()), audio(host.audioOutput()),
+    Services(Host& given, Size surfacePixels)
+        : host(given), files(given.resourceDirectory(), given.writableDirectory()),
+          store(files.writablePath("progress.txt")), dice(given.randomSeed()), audio(given.audioOutput()),
           renderer(surfacePixels) {}
 
     Host& host;
@@ -77,19 +79,33 @@ void Engine::restoreContext() {
     notifications().post(comeToForegroundEvent);
 }
 
+namespace {
+/// A service asked for with no engine: a host makes one before the game starts, and tests in their fixture.
+[[noreturn]] void noEngine(const char* service) {
+    std::fprintf(stderr, "%s() needs an engine: make an engine::Engine before you ask for it\n", service);
+    std::abort();
+}
+
+Engine::Services& services(const char* service) {
+    if (!current)
+        noEngine(service);
+    return *current;
+}
+} // namespace
+
 // clang-format off
-Host& host()                   { return current->host; }
-Files& files()                 { return current->files; }
-Store& store()                 { return current->store; }
-Random& dice()                 { return current->dice; }
-Notifications& notifications() { return current->notifications; }
-Audio& audio()                 { return current->audio; }
-Renderer& renderer()           { return current->renderer; }
-TextureCache& textures()       { return current->textures; }
-Typesetter& typesetter()       { return current->typesetter; }
-ShapeCache& shapeCache()       { return current->shapeCache; }
-Input& input()                 { return current->input; }
-Director& director()           { return current->director; }
+Host& host()                   { return services("host").host; }
+Files& files()                 { return services("files").files; }
+Store& store()                 { return services("store").store; }
+Random& dice()                 { return services("dice").dice; }
+Notifications& notifications() { return services("notifications").notifications; }
+Audio& audio()                 { return services("audio").audio; }
+Renderer& renderer()           { return services("renderer").renderer; }
+TextureCache& textures()       { return services("textures").textures; }
+Typesetter& typesetter()       { return services("typesetter").typesetter; }
+ShapeCache& shapeCache()       { return services("shapeCache").shapeCache; }
+Input& input()                 { return services("input").input; }
+Director& director()           { return services("director").director; }
 // clang-format on
 
 } // namespace engine

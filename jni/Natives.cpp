@@ -7,6 +7,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "jni/Boundary.h"
 #include "jni/JavaCall.h"
 #include "jni/JavaHost.h"
 
@@ -40,66 +41,87 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 void RENDERER(nativeSetDirectories)(JNIEnv* env, jclass, jstring resources, jstring writable) {
-    waitingHost.emplace(jni::fromJava(env, resources), jni::fromJava(env, writable));
+    jni::guarded("nativeSetDirectories",
+                 [&] { waitingHost.emplace(jni::fromJava(env, resources), jni::fromJava(env, writable)); });
 }
 
 void RENDERER(nativeInit)(JNIEnv* env, jclass, jint width, jint height) {
-    const Size surface{static_cast<float>(width), static_cast<float>(height)};
-    if (game) {
-        renderer().setSurfacePixels(surface);
-        game->engine.restoreContext();
-    } else if (waitingHost) {
-        game = new Game(*waitingHost, surface);
-        game->engine.run(std::make_unique<wobbly::GameApplication>());
-    } else {
-        env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "nativeSetDirectories must come first");
-    }
+    jni::guarded("nativeInit", [&] {
+        const Size surface{static_cast<float>(width), static_cast<float>(height)};
+        if (game) {
+            renderer().setSurfacePixels(surface);
+            game->engine.restoreContext();
+        } else if (waitingHost) {
+            game = new Game(*waitingHost, surface);
+            game->engine.run(std::make_unique<wobbly::GameApplication>());
+        } else {
+            env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "nativeSetDirectories must come first");
+        }
+    });
 }
 
 void RENDERER(nativeRender)(JNIEnv*, jclass) {
-    if (!game)
-        return;
-    director().step(game->clock.awaitFrame(director().frameInterval()));
-    director().draw();
+    jni::guarded("nativeRender", [&] {
+        if (!game)
+            return;
+        director().step(game->clock.awaitFrame(director().frameInterval()));
+        director().draw();
+    });
 }
 
 void RENDERER(nativeTouchDown)(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
-    if (game)
-        input().touchDown(finger, Input::fromSurface({x, y}));
+    jni::guarded("nativeTouchDown", [&] {
+        if (game)
+            input().touchDown(finger, Input::fromSurface({x, y}));
+    });
 }
 
 void RENDERER(nativeTouchMove)(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
-    if (game)
-        input().touchMove(finger, Input::fromSurface({x, y}));
+    jni::guarded("nativeTouchMove", [&] {
+        if (game)
+            input().touchMove(finger, Input::fromSurface({x, y}));
+    });
 }
 
 void RENDERER(nativeTouchUp)(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
-    if (game)
-        input().touchUp(finger, Input::fromSurface({x, y}));
+    jni::guarded("nativeTouchUp", [&] {
+        if (game)
+            input().touchUp(finger, Input::fromSurface({x, y}));
+    });
 }
 
 void RENDERER(nativeTouchCancel)(JNIEnv*, jclass, jint finger) {
-    if (game)
-        input().touchCancel(finger);
+    jni::guarded("nativeTouchCancel", [&] {
+        if (game)
+            input().touchCancel(finger);
+    });
 }
 
 void RENDERER(nativeBackKey)(JNIEnv*, jclass) {
-    if (game)
-        input().pressBackKey();
+    jni::guarded("nativeBackKey", [&] {
+        if (game)
+            input().pressBackKey();
+    });
 }
 
 void RENDERER(nativePause)(JNIEnv*, jclass) {
-    if (game)
-        game->engine.enterBackground();
+    jni::guarded("nativePause", [&] {
+        if (game)
+            game->engine.enterBackground();
+    });
 }
 
 void RENDERER(nativeResume)(JNIEnv*, jclass) {
-    if (game)
-        game->engine.enterForeground();
+    jni::guarded("nativeResume", [&] {
+        if (game)
+            game->engine.enterForeground();
+    });
 }
 
 void Java_com_dulvenhask_morvitlaqueb_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring text) {
-    const long scale = std::strtol(jni::fromJava(env, text).c_str(), nullptr, 10);
-    logDebug("{} scale", scale);
-    logDebug("{} scale", scale);
+    jni::guarded("ScaleMyView", [&] {
+        const long scale = std::strtol(jni::fromJava(env, text).c_str(), nullptr, 10);
+        logDebug("{} scale", scale);
+        logDebug("{} scale", scale);
+    });
 }

@@ -39,7 +39,7 @@ struct GridPoint {
     float y = 0;
 
     constexpr GridPoint() = default;
-    constexpr GridPoint(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr GridPoint(Number auto right, Number auto up) : x(static_cast<float>(right)), y(static_cast<float>(up)) {}
     constexpr GridPoint(Vec2 points) : x(points.x / gridScale.x), y(points.y / gridScale.y) {}
     constexpr operator Vec2() const { return grid(x, y); }
 };

@@ -45,7 +45,7 @@ Sprite* findProp(const Node& parent, std::string_view picture) {
 }
 
 MenuItem* addButton(Node& parent, const Prop& prop, std::function<void()> onPress) {
-    auto button = onPress ? make<MenuItem>(prop.picture, onPress) : make<MenuItem>(prop.picture);
+    auto button = onPress ? make<MenuItem>(prop.picture, std::move(onPress)) : make<MenuItem>(prop.picture);
     pose(*button, prop);
     return parent.add(make<Menu>(), prop.z)->add(std::move(button));
 }

@@ -20,7 +20,7 @@ Action overTime(double seconds, auto begin) {
 }
 
 Action instant(std::function<void(Node&)> step) {
-    return overTime(0, [step](Node& node) { return [&node, step](double) { step(node); }; });
+    return overTime(0, [step = std::move(step)](Node& node) { return [&node, step](double) { step(node); }; });
 }
 
 Action travel(double seconds, auto destinationFrom, float height, int jumps) {
@@ -110,6 +110,7 @@ Action fadeOut(double seconds) {
 
 Action animate(const std::vector<std::string>& pictures, double secondsPerFrame) {
     std::vector<TexturePtr> frames;
+    frames.reserve(pictures.size());
     for (const std::string& picture : pictures)
         frames.push_back(textures().get(picture));
     const int count = static_cast<int>(frames.size());
@@ -130,8 +131,9 @@ std::vector<std::string> numberedFrames(std::string_view pattern, int first, int
 }
 
 Action tween(double seconds, std::function<void(float)> apply) {
-    return overTime(seconds,
-                    [apply](Node&) { return [apply](double progress) { apply(static_cast<float>(progress)); }; });
+    return overTime(seconds, [apply = std::move(apply)](Node&) {
+        return [apply](double progress) { apply(static_cast<float>(progress)); };
+    });
 }
 
 Action delay(double seconds) {
@@ -139,7 +141,7 @@ Action delay(double seconds) {
 }
 
 Action call(std::function<void()> callback) {
-    return instant([callback](Node&) { callback(); });
+    return instant([callback = std::move(callback)](Node&) { callback(); });
 }
 
 Action show() {

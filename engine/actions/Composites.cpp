@@ -56,7 +56,8 @@ Action sequence(std::vector<Action> steps) {
 }
 
 Action repeat(Action action, int times) {
-    return chain({action}, times, action.duration * times);
+    const double duration = action.duration * times;
+    return chain({std::move(action)}, times, duration);
 }
 
 Action repeatForever(Action action) {

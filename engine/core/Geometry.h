@@ -24,7 +24,7 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Vec2(Number auto right, Number auto up) : x(static_cast<float>(right)), y(static_cast<float>(up)) {}
 
     float length() const { return std::hypot(x, y); }
     /// Radians, counter-clockwise from the x axis.

@@ -17,8 +17,8 @@ struct Image {
     std::vector<Color> pixels;
 
     Image() = default;
-    Image(int width, int height, Color fill = colors::transparent)
-        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+    Image(int columns, int rows, Color fill = colors::transparent)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
     Color& at(int column, int row) { return pixels[static_cast<std::size_t>(row) * width + column]; }
     Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -40,6 +41,22 @@ void main() {
     gl_FragColor = texture2D(picture, vTexel) * vTint;
 })";
 
+/// A driver that rejects a shader says why in its info log, which is put on one line.
+void reportFailedCompile(GLuint shader) {
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled)
+        return;
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::string why(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    GLsizei written = 0;
+    glGetShaderInfoLog(shader, length, &written, why.data());
+    why.resize(static_cast<std::size_t>(written));
+    std::ranges::replace(why, '\n', ' ');
+    logWarning("the sprite shader does not compile: {}", why);
+}
+
 GLuint linkProgram() {
     const GLuint program = glCreateProgram();
     for (const auto& [type, source] :
@@ -47,6 +64,7 @@ GLuint linkProgram() {
         const GLuint shader = glCreateShader(type);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
+        reportFailedCompile(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }

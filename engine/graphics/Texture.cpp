@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/core/Log.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -145,6 +147,10 @@ void Texture::bindAsTarget() {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    // Checked once, when it is made: what is drawn into an incomplete target is lost.
+    if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE)
+        logWarning("a render target of {} x {} pixels is incomplete: framebuffer status {:#x}", pixelsWide_,
+                   pixelsHigh_, status);
 }
 
 void Texture::addInk(const Rect& points) {

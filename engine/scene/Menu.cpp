@@ -6,8 +6,8 @@ MenuItem::MenuItem(std::string_view picture, Callback callback) : Sprite(picture
     passTintToChildren();
 }
 
-MenuItem::MenuItem(std::string_view picture, const std::function<void()>& callback)
-    : MenuItem(picture, Callback([callback](MenuItem&) { callback(); })) {}
+MenuItem::MenuItem(std::string_view picture, std::function<void()> callback)
+    : MenuItem(picture, Callback([callback = std::move(callback)](MenuItem&) { callback(); })) {}
 
 void MenuItem::activate() {
     if (enabled_ && callback_)

@@ -11,7 +11,7 @@ public:
     using Callback = std::function<void(MenuItem& sender)>;
 
     explicit MenuItem(std::string_view picture, Callback callback = {});
-    MenuItem(std::string_view picture, const std::function<void()>& callback);
+    MenuItem(std::string_view picture, std::function<void()> callback);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -142,6 +142,18 @@ TEST_F(Drawing, ARenderTextureIsAsDenseAsTheScreen) {
     EXPECT_THAT(pixel({50.5, 40}), Looks(colors::white));
 }
 
+TEST_F(Drawing, ARenderTargetThatTheDriverCannotMakeIsLoggedOnce) {
+    // Wider than any driver lets a texture be.
+    const auto canvas = make<RenderTexture>(Size{40000, 1});
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        canvas->stamp(*brush("red.png", {10, 0}));
+        renderer().flush();
+    }
+
+    EXPECT_THAT(log(),
+                ElementsAre(StartsWith("a render target of 80000 x 2 pixels is incomplete: framebuffer status")));
+}
+
 TEST_F(Drawing, AnAlphaOnlyStampCutsAHoleAndLeavesTheColours) {
     root().add(make<ColorLayer>(colors::green));
     RenderTexture& mask = addCanvas();

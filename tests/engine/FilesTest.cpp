@@ -145,8 +145,11 @@ TEST_F(Stores, AProcessKilledWhileFlushingLeavesTheOldOneOrTheNew) {
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int generation = 2; writer == 0; ++generation)
-            flushGeneration(original, generation);
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (int generation = 2;; ++generation)
+                flushGeneration(original, generation);
+        }
         usleep(round * 700);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

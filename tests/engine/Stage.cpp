@@ -96,7 +96,7 @@ void Stage::writePicture(std::string_view name, const Image& image, Size units) 
 }
 
 std::function<void()> Stage::note(std::string word) {
-    return [this, word] { trace.push_back(word); };
+    return [this, word = std::move(word)] { trace.push_back(word); };
 }
 
 Probe::Probe(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {

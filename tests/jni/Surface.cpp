@@ -13,7 +13,7 @@ void Java_com_dulvenhask_morvitlaqueb_Surface_renew(JNIEnv*, jclass, jint width,
 }
 
 jintArray Java_com_dulvenhask_morvitlaqueb_Surface_pixels(JNIEnv* env, jclass, jint width, jint height) {
-    std::vector<jint> pixels(width * height);
+    std::vector<jint> pixels(static_cast<std::size_t>(width) * height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     const jintArray array = env->NewIntArray(width * height);
     env->SetIntArrayRegion(array, 0, width * height, pixels.data());

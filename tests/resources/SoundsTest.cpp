@@ -74,7 +74,7 @@ TEST_F(Sounds, BothTunesPlayAsMusic) {
 // Every sound that the game loops, and both tunes. An MP3 is padded with silence, which a decoder that ignored the
 // encoder's header would play on every lap; a loop cut anywhere but where its waveform meets itself clicks.
 TEST_F(Sounds, LoopsJoinWithoutAGapOrAClick) {
-    constexpr std::size_t fiveMilliseconds = 220 * channels;
+    constexpr std::size_t fiveMilliseconds = std::size_t{220} * channels;
     for (const char* name : {"aquarium bubble.mp3", "cement drop.mp3", "chain roll.mp3", "chair repair.mp3",
                              "colore wall.mp3", "colour chair.mp3", "colour mix.mp3", "drill.mp3", "glass wipe.mp3",
                              "heavy drill.mp3", "paint down.mp3", "ROLLING SOUND.mp3", "screw fit.mp3",

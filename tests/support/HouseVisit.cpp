@@ -68,7 +68,7 @@ void reachTask(Player& play, Task task, std::optional<Family> family) {
 }
 
 std::string blockPhoto(std::string_view fileName) {
-    const std::string path = files().writablePath(fileName);
+    std::string path = files().writablePath(fileName);
     std::filesystem::create_directories(path + "/in-the-way");
     return path;
 }

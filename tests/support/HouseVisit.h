@@ -3,7 +3,7 @@
 #include "Classes/screens/house/Room.h"
 #include "tests/support/Player.h"
 
-/// The child's ways about the house, by touches. The test fails where one leads nowhere.
+/// The child's ways about the house, by touches. The test stops where one leads nowhere.
 namespace wobbly {
 
 /// Stores the keys that the shop would for all four rooms.

@@ -45,8 +45,8 @@ void begin(Player& play) {
 }
 
 void sitThroughCountdown(Player& play) {
-    EXPECT_TRUE(play.waitUntil([&] { return play.sees("countDown4.png"); }, 5));
-    EXPECT_TRUE(play.waitUntil([] { return director().runningScene()->layer().touchEnabled(); }, 1.3));
+    ASSERT_TRUE(play.waitUntil([&] { return play.sees("countDown4.png"); }, 5));
+    ASSERT_TRUE(play.waitUntil([] { return director().runningScene()->layer().touchEnabled(); }, 1.3));
 }
 
 void playToTheEnd(Player& play, const std::function<void()>& turn) {
@@ -55,7 +55,7 @@ void playToTheEnd(Player& play, const std::function<void()>& turn) {
         turn();
         play.frame();
     }
-    EXPECT_TRUE(finished(play));
+    ASSERT_TRUE(finished(play));
 }
 
 bool finished(const Player& play) {
@@ -239,6 +239,7 @@ std::vector<matching::Block> pile() {
 std::vector<Group> groups() {
     const std::vector<matching::Block> blocks = pile();
     std::vector<Group> found;
+    found.reserve(blocks.size());
     for (int i = 0; i < std::ssize(blocks); ++i)
         found.push_back({blocks[i].at, static_cast<int>(matching::groupOf(i, blocks, settledReach).size())});
     return found;

@@ -18,7 +18,7 @@ namespace minigames {
 void begin(Player& play);
 /// Returns when play has just started.
 void sitThroughCountdown(Player& play);
-/// Calls `turn`, then runs a frame, until the result shows. The test fails if it never does.
+/// Calls `turn`, then runs a frame, until the result shows. The test stops if it never does.
 void playToTheEnd(Player& play, const std::function<void()>& turn);
 bool finished(const Player& play);
 /// From the pause screen or the result.

@@ -20,7 +20,7 @@ Vec2 units(GridPoint point) {
 Player::Player(const Options& options) : Player(options, std::make_shared<std::vector<std::string>>()) {}
 
 Player::Player(const Options& options, std::shared_ptr<std::vector<std::string>> log)
-    : Rehearsal(options, [log](LogLevel, std::string_view line) { log->emplace_back(line); }), log_(log) {}
+    : Rehearsal(options, [log](LogLevel, std::string_view line) { log->emplace_back(line); }), log_(std::move(log)) {}
 
 Player::~Player() {
     if (!missingExpected_) {
@@ -70,7 +70,8 @@ std::vector<Rect> Player::onScreen(std::string_view picture) const {
 GridPoint Player::find(std::string_view picture) const {
     const std::vector<Rect> boxes = onScreen(picture);
     if (boxes.empty()) {
-        ADD_FAILURE() << picture << " is not on the screen of " << scene();
+        // FAIL() needs a function without a result; the failure stops the test all the same.
+        [&] { FAIL() << picture << " is not on the screen of " << scene(); }();
         return {};
     }
     return {boxes.front().centre().x, boxes.front().centre().y};

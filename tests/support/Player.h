@@ -35,7 +35,7 @@ public:
     /// The boxes of the sprites with this picture that are at least partly on the screen.
     std::vector<Rect> onScreen(std::string_view picture) const;
     bool sees(std::string_view picture) const { return !onScreen(picture).empty(); }
-    /// The middle of the first of them; the test fails if there is none.
+    /// The middle of the first of them; the test stops if there is none.
     GridPoint find(std::string_view picture) const;
     void tapOn(std::string_view picture) { tap(find(picture)); }
     /// The texts of the labels on the screen.

@@ -2,7 +2,7 @@
 
 #include "tests/support/HouseVisit.h"
 
-/// The child's ways through the front screens, by touches alone. The test fails where one leads nowhere.
+/// The child's ways through the front screens, by touches alone. The test stops where one leads nowhere.
 namespace wobbly {
 
 /// Games reached through the shop have a target and pay for it.

@@ -32,7 +32,7 @@ bool playForCoins(Player& play, MiniGame miniGame) {
     playMiniGame(play, miniGame);
     play.wait(3);
     minigames::quit(play);
-    EXPECT_TRUE(play.waitForScene("LevelScreen"));
+    [&] { ASSERT_TRUE(play.waitForScene("LevelScreen")); }();
     return KOVRewards::getCoins() > before;
 }
 

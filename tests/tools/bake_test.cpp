@@ -71,7 +71,7 @@ protected:
         spng_ihdr header{};
         EXPECT_EQ(spng_get_ihdr(decoder.get(), &header), SPNG_OK);
         Image image{static_cast<int>(header.width), static_cast<int>(header.height),
-                    std::vector<Pixel>(header.width * header.height)};
+                    std::vector<Pixel>(std::size_t{header.width} * header.height)};
         const size_t bytes = image.pixels.size() * sizeof(Pixel);
         EXPECT_EQ(spng_decode_image(decoder.get(), image.pixels.data(), bytes, SPNG_FMT_RGBA8, 0), SPNG_OK);
         return image;

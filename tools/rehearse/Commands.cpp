@@ -97,7 +97,7 @@ std::string draw(Rehearsal& rehearsal, int frames) {
 using Step = std::function<std::string()>;
 
 Step ok(std::function<void()> step) {
-    return [step] {
+    return [step = std::move(step)] {
         step();
         return "ok";
     };

@@ -68,8 +68,8 @@ void Rehearsal::tap(GridPoint point) {
     up();
 }
 
-void Rehearsal::open(SceneFactory scene) {
-    director().pushScene(scene());
+void Rehearsal::open(SceneFactory factory) {
+    director().pushScene(factory());
     frame();
 }
 

@@ -34,7 +34,7 @@ public:
     void tap(GridPoint point);
     GridPoint fingerAt(int finger = 0) const { return fingers_.at(finger); }
     /// Pushes a scene, then runs one frame.
-    void open(engine::SceneFactory scene);
+    void open(engine::SceneFactory factory);
 
     /// The class of the running scene's layer.
     std::string scene() const;

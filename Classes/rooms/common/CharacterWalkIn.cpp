@@ -11,6 +11,7 @@ const CharacterWalkIn::Group& CharacterWalkIn::groupOf(const Plan& plan) {
 
 CharacterWalkIn::CharacterWalkIn(Node& scene, int z, const Group& parking) {
     for (std::size_t i = 0; i < members_.size(); ++i)
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): there are three outfits, as there are three members.
         members_[i] = addCharacter(scene, outfits[i], {}, z);
     Character_Position(parking);
 }

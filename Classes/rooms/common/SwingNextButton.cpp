@@ -20,7 +20,7 @@ void retire(MenuItem& item, double seconds) {
 
 SwingNextButton::SwingNextButton(Node& scene, const Setup& setup, std::function<void()> onPress)
     : swingUpSeconds_(setup.swingUpSeconds) {
-    const auto press = [setup, onPress](MenuItem& item) {
+    const auto press = [setup, onPress = std::move(onPress)](MenuItem& item) {
         if (setup.clicks)
             playClick();
         retire(item, setup.swingUpSeconds);

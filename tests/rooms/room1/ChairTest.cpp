@@ -225,7 +225,7 @@ private:
         return way;
     }
 
-    std::vector<bool> cells_ = std::vector<bool>(columns * rows);
+    std::vector<bool> cells_ = std::vector<bool>(static_cast<std::size_t>(columns) * rows);
 };
 
 TEST(ChairPainting, AChairBrushedWhereverItShowsAndNowhereElseIsFinished) {

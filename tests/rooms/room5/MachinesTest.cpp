@@ -104,7 +104,9 @@ TEST(Machines, OpenForTheirOwnToolAndCloseWhenItIsLetGo) {
     waitForBelt(play);
     for (const auto& [tool, lid] : cases) {
         SCOPED_TRACE(tool);
-        const auto open = [&] { return lid.empty() ? play.sees(openBlueMouth) : std::abs(tiltOf(lid)) > 45; };
+        const auto open = [&, picture = lid] {
+            return picture.empty() ? play.sees(openBlueMouth) : std::abs(tiltOf(picture)) > 45;
+        };
         const Rect atRest = play.onScreen(tool).at(0);
         play.down(play.find(tool));
         play.slideTo({atRest.centre().x, 200});
@@ -153,7 +155,7 @@ TEST(Machines, SpitOutAWrongToolAndStandStraightAgain) {
                 play.shot(fmt::format("sour-{}", face.substr(0, 8)));
             play.wait(1.7);
             expectOnBelt(play, tool, atRest);
-            EXPECT_TRUE(play.waitUntil([&] { return std::abs(tiltOf(face)) < 0.01; }, 7));
+            EXPECT_TRUE(play.waitUntil([&, picture = face] { return std::abs(tiltOf(picture)) < 0.01; }, 7));
         }
     }
 }

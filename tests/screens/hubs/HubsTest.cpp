@@ -180,8 +180,8 @@ TEST_F(Hubs, TheWorkshopsFurnitureAnswersOneTapAtATime) {
     for (const auto& [picture, point] : taps) {
         SCOPED_TRACE(picture);
         const Rect atRest = play.where(picture).at(0);
-        const auto offRest = [&] {
-            const Rect box = play.where(picture).at(0);
+        const auto offRest = [&, shown = picture] {
+            const Rect box = play.where(shown).at(0);
             return (box.centre() - atRest.centre()).length() + std::abs(box.width() - atRest.width());
         };
         play.tap(point);
