@@ -257,8 +257,8 @@ std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform
     const Size pixels = pixelsOf(target_);
     const Size points = pointsOf(target_);
     const Vec2 density{pixels.width / points.width, pixels.height / points.height};
-    const auto toPixels = [](float from, float to, float density) {
-        return std::pair(std::ceil(from * density - 0.5f), std::floor(to * density + 0.5f));
+    const auto toPixels = [](float from, float to, float perPoint) {
+        return std::pair(std::ceil(from * perPoint - 0.5f), std::floor(to * perPoint + 0.5f));
     };
     const auto [left, right] = toPixels(shown.left, shown.right, density.x);
     const auto [bottom, top] = toPixels(shown.bottom, shown.top, density.y);
