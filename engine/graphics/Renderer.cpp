@@ -17,11 +17,12 @@ constexpr const char* vertexShader = R"(
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 tint;
+uniform vec2 share;
 varying vec2 vTexel;
 varying vec4 vTint;
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
-    vTexel = texel;
+    vTexel = texel * share;
     vTint = tint;
 })";
 
@@ -113,6 +114,7 @@ Renderer::~Renderer() {
 void Renderer::setUpContext() {
     program_ = linkProgram();
     glUseProgram(program_);
+    shareUniform_ = glGetUniformLocation(program_, "share");
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     for (const Attribute attribute : {positionAttribute, texelAttribute, tintAttribute})
@@ -137,9 +139,10 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
     if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(wholeBox)))
         return;
 
-    // Backdrops fill the screen, and are much cheaper to copy than to blend.
+    // Backdrops fill the screen, and are much cheaper to copy than to blend. Not in the first frame, though, which
+    // shows sooner for building one shader variant less; blending an opaque texel gives the same as copying it.
     texture->upload();
-    if (blend == blends::normal && texture->opaque_ && tint.a == 255)
+    if (blend == blends::normal && texture->opaque_ && tint.a == 255 && screenClears_ > 1)
         blend = blends::replace;
     Rect box = wholeBox;
     Rect part = wholePart;
@@ -184,6 +187,8 @@ void Renderer::line(Vec2 from, Vec2 to, float width, Color color) {
 void Renderer::clear(Color color) {
     flush();
     apply({.target = target_});
+    if (!target_)
+        ++screenClears_;
     if (target_)
         target_->inked_ = color.a == 0 ? Rect() : wholeTexture;
     color = premultiplied(color);
@@ -194,6 +199,7 @@ void Renderer::clear(Color color) {
 TexturePtr Renderer::makeTarget(Size points) {
     const Vec2 pixels = points.extent() * pixelsPerPoint();
     auto target = std::make_shared<Texture>("", points, [pixels] { return Image(whole(pixels.x), whole(pixels.y)); });
+    target->isTarget_ = true;
     std::erase_if(targets_, [](const auto& known) { return known.expired(); });
     targets_.push_back(target);
     return target;
@@ -240,6 +246,7 @@ void Renderer::flush() {
         return;
     apply(batchState_);
     glBindTexture(GL_TEXTURE_2D, batchState_.texture->texture_);
+    glUniform2f(shareUniform_, batchState_.texture->share_.x, batchState_.texture->share_.y);
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
     glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
     glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].tint);

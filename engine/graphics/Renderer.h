@@ -83,6 +83,9 @@ private:
     TexturePtr white_;
     std::vector<std::weak_ptr<Texture>> targets_;
     unsigned program_ = 0;
+    int shareUniform_ = -1;
+    /// Each frame begins with one.
+    int screenClears_ = 0;
 };
 
 Renderer& renderer();

@@ -4,14 +4,20 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace engine {
 
-/// Pictures by resource name or absolute path, each loaded once.
+/// Pictures by resource name or absolute path, each loaded once. A picture is decoded on a worker as soon as it is
+/// asked for, so that it is ready when it is first drawn.
 class TextureCache {
 public:
     /// Null if the picture is missing or broken, which is reported.
     TexturePtr get(std::string_view name);
+
+    /// Lets go of the pixels decoded ahead for pictures that were not drawn in the frame after the one that asked, so
+    /// that a picture that never comes on screen holds no memory. The director does this at the start of every frame.
+    void forgetUndrawn();
 
     /// Lets go of the pictures that nothing shows. The director does this at every change of scene.
     void dropUnused();
@@ -22,7 +28,12 @@ public:
     void clear() { textures_.clear(); }
 
 private:
+    TexturePtr load(const std::string& name);
+
     std::map<std::string, TexturePtr, std::less<>> textures_;
+    /// Decoded ahead since the last `forgetUndrawn`, and before that.
+    std::vector<std::weak_ptr<Texture>> askedNow_;
+    std::vector<std::weak_ptr<Texture>> askedBefore_;
 };
 
 TextureCache& textures();
