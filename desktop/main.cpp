@@ -6,9 +6,12 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Typesetter.h"
 #include "engine/scene/Director.h"
 
 #include <cstdio>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -30,13 +33,14 @@ bool handleEvents(Engine& engine, const Window& window, Controls& controls) {
 void play(const Options& options) {
     if (options.verbose)
         setLogSink(logToStandardError);
+    const std::jthread fontLookup = Typesetter::startFontLookup();
     Window window(options);
     DesktopHost host(options);
-    window.setIcon(host.resourceDirectory() + "/wobbly-house.png");
     Engine engine(host, window.pixels());
     engine.run(std::make_unique<wobbly::GameApplication>());
 
     Controls controls;
+    bool firstFrame = true;
     for (FrameClock clock;;) {
         const double seconds = clock.awaitFrame(director().frameInterval());
         if (!handleEvents(engine, window, controls))
@@ -45,6 +49,9 @@ void play(const Options& options) {
         director().step(seconds);
         director().draw();
         window.present();
+        // After the first frame, which would otherwise wait for it.
+        if (std::exchange(firstFrame, false))
+            window.setIcon(host.resourceDirectory() + "/wobbly-house.png");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -51,6 +52,10 @@ struct Typesetter::Pango {
 };
 
 Typesetter::Typesetter() = default;
+
+std::jthread Typesetter::startFontLookup() {
+    return std::jthread([] { FcInit(); });
+}
 Typesetter::~Typesetter() = default;
 
 void Typesetter::aliasFont(std::string_view name, std::string_view description) {
