@@ -102,11 +102,11 @@ bool trimToInk(Rect& box, Rect& part, const Rect& ink) {
 
 Renderer::Renderer(Size surfacePixels)
     : surfacePixels_(surfacePixels), windowSize_(surfacePixels),
-      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {
-    setUpContext();
-}
+      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {}
 
 Renderer::~Renderer() {
+    if (program_ == 0)
+        return;
     glUseProgram(0);
     glDeleteProgram(program_);
 }
@@ -215,6 +215,8 @@ Size Renderer::bind(const TexturePtr& target) {
 }
 
 void Renderer::apply(const State& state) {
+    if (program_ == 0)
+        setUpContext();
     const Size pixels = bind(state.target);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Draws with OpenGL ES 2, in window points. Quads are gathered for as long as they share their state, so
-/// choosing a target, a clip or a mask costs nothing until something different is drawn.
+/// choosing a target, a clip or a mask costs nothing until something different is drawn. It needs the context only
+/// once it draws, and may be made before it.
 class Renderer {
 public:
     explicit Renderer(Size surfacePixels);
