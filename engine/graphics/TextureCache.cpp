@@ -39,12 +39,15 @@ TexturePtr TextureCache::load(const std::string& name) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(name, *size, [name] { return decode(name); });
-    texture->expect(workers().run([bytes = std::move(*bytes)] { return decodeAway(bytes); }));
-    askedNow_.push_back(texture);
+    if (framesBegun_ == 0) {
+        texture->expect(workers().run([bytes = std::move(*bytes)] { return decodeAway(bytes); }));
+        askedNow_.push_back(texture);
+    }
     return texture;
 }
 
 void TextureCache::forgetUndrawn() {
+    ++framesBegun_;
     for (const auto& asked : askedBefore_) {
         if (const TexturePtr texture = asked.lock())
             texture->forgetExpected();

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Pictures by resource name or absolute path, each loaded once. A picture is decoded on a worker as soon as it is
-/// asked for, so that it is ready when it is first drawn.
+/// Pictures by resource name or absolute path, each loaded once. The pictures asked for before the first frame, which
+/// the start waits for, are decoded on workers meanwhile; later ones are decoded when first drawn, one at a time, as
+/// decoding a whole scene's ahead would hold all of its pixels at once.
 class TextureCache {
 public:
     /// Null if the picture is missing or broken, which is reported.
@@ -34,6 +35,7 @@ private:
     /// Decoded ahead since the last `forgetUndrawn`, and before that.
     std::vector<std::weak_ptr<Texture>> askedNow_;
     std::vector<std::weak_ptr<Texture>> askedBefore_;
+    int framesBegun_ = 0;
 };
 
 TextureCache& textures();

@@ -5,8 +5,6 @@
 #include "engine/scene/ScrollView.h"
 #include "tests/engine/Stage.h"
 
-#include <fmt/core.h>
-
 namespace engine {
 namespace {
 
@@ -199,16 +197,30 @@ TEST_F(Drawing, WhatIsOffScreenIsNotEvenDecoded) {
     EXPECT_EQ(decoded, 1);
 }
 
-TEST_F(Drawing, APictureIsDrawnAsItWasWhenAskedForUnlessItWaitedLongUndrawn) {
-    // Its file is read when it is asked for, and decoded meanwhile; undrawn for a frame, those pixels are let go.
-    for (const auto& [framesUndrawn, expected] : {std::pair{0, colors::red}, {1, colors::red}, {2, colors::green}}) {
-        const std::string name = fmt::format("late{}.png", framesUndrawn);
+TEST_F(Drawing, APictureAskedForBeforeTheFirstFrameIsDrawnAsItWasThenUnlessItWaitedLongUndrawn) {
+    // Such a file is read when the picture is asked for, and decoded meanwhile; undrawn for a frame, those pixels are
+    // let go. A picture asked for later is read when it is first drawn.
+    const auto ask = [&](std::string_view name, Vec2 at) {
         writePicture(name, {20, 20, colors::red});
-        addSprite(name, {50, 40}, framesUndrawn);
+        Sprite* sprite = addSprite(name, at);
         writePicture(name, {20, 20, colors::green});
-        frames(framesUndrawn);
-        EXPECT_EQ(pixel({50, 40}), expected) << framesUndrawn;
-    }
+        sprite->setVisible(false);
+        return sprite;
+    };
+    Sprite* drawnAtOnce = ask("first.png", {15, 40});
+    Sprite* drawnNext = ask("second.png", {50, 40});
+    Sprite* drawnLate = ask("third.png", {85, 40});
+    drawnAtOnce->setVisible(true);
+    EXPECT_EQ(pixel({15, 40}), colors::red);
+    frames();
+    drawnNext->setVisible(true);
+    EXPECT_EQ(pixel({50, 40}), colors::red);
+    frames();
+    drawnLate->setVisible(true);
+    EXPECT_EQ(pixel({85, 40}), colors::green);
+
+    ask("later.png", {50, 20})->setVisible(true);
+    EXPECT_EQ(pixel({50, 20}), colors::green);
 }
 
 TEST_F(Drawing, APowerOfTwoSideIsWidenedByItsLastTexelsAndDrawsAsBefore) {
