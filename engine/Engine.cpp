@@ -5,6 +5,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Random.h"
 #include "engine/core/Store.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/graphics/Typesetter.h"
@@ -24,6 +25,8 @@ struct Engine::Services {
 
     Host& host;
     Files files;
+    // Before the services that give it jobs, and after what the jobs use.
+    WorkerPool workers{WorkerPool::suitableThreads()};
     Store store;
     Random dice;
     Notifications notifications;
@@ -80,6 +83,7 @@ void Engine::restoreContext() {
 // clang-format off
 Host& host()                   { return current->host; }
 Files& files()                 { return current->files; }
+WorkerPool& workers()          { return current->workers; }
 Store& store()                 { return current->store; }
 Random& dice()                 { return current->dice; }
 Notifications& notifications() { return current->notifications; }
