@@ -44,7 +44,7 @@ engine::Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*))
 
 } // namespace
 
-Window::Video::Video() {
+Video::Video() {
     // Left to itself, SDL falls back on a driver that shows nothing. X11 comes first: it tells of minimising.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     // Each would make every touch arrive twice.
@@ -56,18 +56,27 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("no display");
     SDL_StopTextInput();
-}
 
-Window::Window(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+}
 
+void Video::findOpenGl() const {
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        fail("no window with OpenGL ES 2");
+}
+
+WindowSize Video::windowSize(const Options& options) const {
     // Made as large as the display, it fills the display even where no window manager makes it full screen.
-    const WindowSize size = options.fullscreen ? displaySize() : options.size.value_or(defaultSize());
+    return options.fullscreen ? displaySize() : options.size.value_or(defaultSize());
+}
+
+Window::Window(const Options& options) {
+    const WindowSize size = video_.windowSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(SDL_CreateWindow("Wobbly House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

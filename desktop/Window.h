@@ -9,6 +9,22 @@
 
 namespace desktop {
 
+/// SDL's video, for as long as it lives. A window holds it too.
+class Video {
+public:
+    /// Throws, with a line for the user, if there is no display.
+    Video();
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    /// In the units of the mouse: as the options ask, or else as large as suits the display.
+    WindowSize windowSize(const Options& options) const;
+    /// Throws, with a line for the user, if there is plainly no OpenGL for a window, which is quicker to find out
+    /// than by making one.
+    void findOpenGl() const;
+};
+
 /// The game's window, with an OpenGL ES 2 context that is current for as long as it lives.
 class Window {
 public:
@@ -24,11 +40,6 @@ public:
     void present() { SDL_GL_SwapWindow(window_.get()); }
 
 private:
-    struct Video {
-        Video();
-        ~Video() { SDL_Quit(); }
-    };
-
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};

@@ -6,9 +6,16 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Typesetter.h"
 #include "engine/scene/Director.h"
 
 #include <cstdio>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,26 +48,75 @@ bool handleEvents(Engine& engine, const Window& window, Controls& controls) {
     }
 }
 
+/// Holds back the log's lines until the window is there: a game that cannot have one says only that.
+class HeldLog {
+public:
+    explicit HeldLog(LogSink sink) : sink_(std::move(sink)) {
+        setLogSink([this](LogLevel level, std::string_view line) {
+            const std::scoped_lock lock(mutex_);
+            held_.emplace_back(level, line);
+        });
+    }
+    ~HeldLog() { setLogSink(sink_); }
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
+
+    void release() {
+        setLogSink(sink_);
+        for (const auto& [level, line] : std::exchange(held_, {}))
+            logLine(level, line);
+    }
+
+private:
+    LogSink sink_;
+    std::mutex mutex_;
+    std::vector<std::pair<LogLevel, std::string>> held_;
+};
+
 void play(const Options& options) {
-    if (options.verbose)
-        setLogSink(logToStandardError);
-    Window window(options);
+    const std::jthread fontLookup = Typesetter::startFontLookup();
+    const Video video;
+    const WindowSize size = video.windowSize(options);
+    video.findOpenGl();
+    // In this order, so that the engine goes first and the window, with SDL, last.
+    std::optional<Window> window;
+    HeldLog log(options.verbose ? LogSink(logToStandardError) : LogSink());
     DesktopHost host(options);
-    window.setIcon(host.resourceDirectory() + "/wobbly-house.png");
-    Engine engine(host, window.pixels());
-    engine.run(std::make_unique<wobbly::GameApplication>());
+    std::optional<Engine> engine;
+    {
+        // The engine and the title need no OpenGL until the first frame, so they are made while the window is, on a
+        // thread that is done before the main one draws. A dense display's surface is set right at the first frame.
+        std::exception_ptr failure;
+        std::jthread starting([&] {
+            try {
+                engine.emplace(host, Size{static_cast<float>(size.width), static_cast<float>(size.height)});
+                engine->run(std::make_unique<wobbly::GameApplication>());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        window.emplace(options);
+        starting.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
     // The window keeps showing the last frame until another is presented.
     renderer().setSkipsRepeatedFrames(true);
+    log.release();
 
     Controls controls;
+    bool firstFrame = true;
     for (FrameClock clock;;) {
         const double seconds = clock.awaitFrame(director().frameInterval());
-        if (!handleEvents(engine, window, controls))
+        if (!handleEvents(*engine, *window, controls))
             return;
-        renderer().setSurfacePixels(window.pixels());
+        renderer().setSurfacePixels(window->pixels());
         director().step(seconds);
         if (director().draw())
-            window.present();
+            window->present();
+        // After the first frame, which would otherwise wait for it.
+        if (std::exchange(firstFrame, false))
+            window->setIcon(host.resourceDirectory() + "/wobbly-house.png");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Random.h"
 #include "engine/core/Store.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/graphics/Typesetter.h"
@@ -26,6 +27,8 @@ struct Engine::Services {
 
     Host& host;
     Files files;
+    // Before the services that give it jobs, and after what the jobs use.
+    WorkerPool workers{WorkerPool::suitableThreads()};
     Store store;
     Random dice;
     Notifications notifications;
@@ -96,6 +99,7 @@ Engine::Services& services(const char* service) {
 // clang-format off
 Host& host()                   { return services("host").host; }
 Files& files()                 { return services("files").files; }
+WorkerPool& workers()          { return services("workers").workers; }
 Store& store()                 { return services("store").store; }
 Random& dice()                 { return services("dice").dice; }
 Notifications& notifications() { return services("notifications").notifications; }

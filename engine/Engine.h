@@ -9,7 +9,9 @@
 namespace engine {
 
 /// Owns the services that `director()`, `audio()`, `store()` and their like give access to.
-/// A host makes one, with an OpenGL ES 2 context current, and then drives `director()` and `input()`.
+/// A host makes one, and then drives `director()` and `input()`. An OpenGL ES 2 context is current on the thread that
+/// draws, from the first frame on; the engine may be made and run on another thread before that, while nothing else
+/// uses it.
 class Engine {
 public:
     Engine(Host& host, Size surfacePixels);

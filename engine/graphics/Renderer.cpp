@@ -20,11 +20,12 @@ constexpr const char* vertexShader = R"(
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 tint;
+uniform vec2 share;
 varying vec2 vTexel;
 varying vec4 vTint;
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
-    vTexel = texel;
+    vTexel = texel * share;
     vTint = tint;
 })";
 
@@ -149,11 +150,11 @@ Rect meet(const Rect& a, const Rect& b) {
 
 Renderer::Renderer(Size surfacePixels)
     : surfacePixels_(surfacePixels), windowSize_(surfacePixels),
-      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {
-    setUpContext();
-}
+      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {}
 
 Renderer::~Renderer() {
+    if (program_ == 0)
+        return;
     glUseProgram(0);
     glDeleteProgram(program_);
 }
@@ -161,6 +162,7 @@ Renderer::~Renderer() {
 void Renderer::setUpContext() {
     program_ = linkProgram();
     glUseProgram(program_);
+    shareUniform_ = glGetUniformLocation(program_, "share");
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     for (const Attribute attribute : {positionAttribute, texelAttribute, tintAttribute})
@@ -197,9 +199,10 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
     if (!texture || (tint.a == 0 && blend == blends::normal) || !shows(toWindow.apply(wholeBox)))
         return;
 
-    // Backdrops fill the screen, and are much cheaper to copy than to blend.
+    // Backdrops fill the screen, and are much cheaper to copy than to blend. Not in the first frame, though, which
+    // shows sooner for building one shader variant less; blending an opaque texel gives the same as copying it.
     texture->upload();
-    if (blend == blends::normal && texture->opaque_ && tint.a == 255)
+    if (blend == blends::normal && texture->opaque_ && tint.a == 255 && screenClears_ > 1)
         blend = blends::replace;
     Rect box = wholeBox;
     Rect part = wholePart;
@@ -244,7 +247,9 @@ void Renderer::draw(const TexturePtr& texture, const Transform& toWindow, const 
 
 std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box,
                                          const Rect& part, Color tint, Blend blend) const {
-    if (blend != blends::normal || tint.a != 255 || channels_ != Channels::all || !keepsBoxes(toWindow))
+    // Not in the first frame either, for the same reason as a backdrop's copy.
+    if (blend != blends::normal || tint.a != 255 || channels_ != Channels::all || !keepsBoxes(toWindow) ||
+        screenClears_ <= 1)
         return {};
     const Rect& core = texture.opaqueCore_;
     const auto across = spanOfCore(box.left, box.right, part.left, part.right, core.left, core.right);
@@ -316,6 +321,8 @@ void Renderer::clear(Color color) {
         target_->inked_ = color.a == 0 ? Rect() : wholeTexture;
         target_->drawnInto();
         drawsIntoTargets_ = true;
+    } else {
+        ++screenClears_;
     }
     if (drawsIntoTargets_)
         flush();
@@ -326,6 +333,7 @@ void Renderer::clear(Color color) {
 TexturePtr Renderer::makeTarget(Size points) {
     const Vec2 pixels = points.extent() * pixelsPerPoint();
     auto target = std::make_shared<Texture>("", points, [pixels] { return Image(whole(pixels.x), whole(pixels.y)); });
+    target->isTarget_ = true;
     std::erase_if(targets_, [](const auto& known) { return known.expired(); });
     targets_.push_back(target);
     return target;
@@ -346,6 +354,8 @@ Size Renderer::bind(const TexturePtr& target) {
 }
 
 void Renderer::apply(const State& state) {
+    if (program_ == 0)
+        setUpContext();
     const Size pixels = bind(state.target);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 
@@ -383,6 +393,7 @@ void Renderer::run(const Batch& batch) {
     // It may have been let go since it was drawn.
     batch.state.texture->upload();
     glBindTexture(GL_TEXTURE_2D, batch.state.texture->texture_);
+    glUniform2f(shareUniform_, batch.state.texture->share_.x, batch.state.texture->share_.y);
     const Vertex* vertices = &frame_.vertices[batch.first];
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
     glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);

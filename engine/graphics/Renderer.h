@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Draws with OpenGL ES 2, in window points. Quads are gathered for as long as they share their state, so
-/// choosing a target, a clip or a mask costs nothing until something different is drawn.
+/// choosing a target, a clip or a mask costs nothing until something different is drawn. It needs the context only
+/// once it draws, and may be made before it.
 ///
 /// A frame's work is recorded and runs at its end, or sooner where something waits for it. A frame that would draw
 /// the screen exactly as the last one did may then be left out.
@@ -131,6 +132,9 @@ private:
     TexturePtr white_;
     std::vector<std::weak_ptr<Texture>> targets_;
     unsigned program_ = 0;
+    int shareUniform_ = -1;
+    /// Each frame begins with one.
+    int screenClears_ = 0;
 };
 
 Renderer& renderer();

@@ -95,7 +95,39 @@ Rect opaqueCoreOf(const Image& image) {
             static_cast<float>(right) / width, static_cast<float>(image.height - top) / height};
 }
 
+bool isPowerOfTwo(int side) {
+    return (side & (side - 1)) == 0;
+}
+
+/// The nearest larger side that is not a power of two.
+int oddSide(int side) {
+    return isPowerOfTwo(side + 1) ? side + 2 : side + 1;
+}
+
+Image widened(const Image& image, int width, int height) {
+    Image result(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column)
+            result.at(column, row) = image.at(std::min(column, image.width - 1), std::min(row, image.height - 1));
+    }
+    return result;
+}
+
 } // namespace
+
+Picture::Picture(Image image, bool exactSize)
+    : image(std::move(image)), opaque(this->image.opaque()), ink(inkOf(this->image)),
+      opaqueCore(opaque ? Rect() : opaqueCoreOf(this->image)) {
+    const int width = this->image.width;
+    const int height = this->image.height;
+    if (exactSize || this->image.pixels.empty() || (!isPowerOfTwo(width) && !isPowerOfTwo(height)))
+        return;
+    const int newWidth = isPowerOfTwo(width) ? oddSide(width) : width;
+    const int newHeight = isPowerOfTwo(height) ? oddSide(height) : height;
+    this->image = widened(this->image, newWidth, newHeight);
+    share = {static_cast<float>(width) / static_cast<float>(newWidth),
+             static_cast<float>(height) / static_cast<float>(newHeight)};
+}
 
 Texture::Texture(std::string name, Size contentSize, Source source)
     : name_(std::move(name)), contentSize_(contentSize), source_(std::move(source)) {}
@@ -105,6 +137,7 @@ Texture::~Texture() {
 }
 
 void Texture::unload() {
+    forgetExpected();
     if (!uploaded())
         return;
     glDeleteFramebuffers(1, &framebuffer_);
@@ -115,16 +148,21 @@ void Texture::unload() {
 void Texture::upload() {
     if (uploaded())
         return;
-    Image image = source_();
-    if (image.pixels.empty())
-        image = Image(1, 1);
+    Picture picture = expected_.valid() ? expected_.get() : Picture();
+    expected_ = {};
+    if (picture.image.pixels.empty())
+        picture = Picture(source_(), isTarget_);
+    if (picture.image.pixels.empty())
+        picture = Picture(Image(1, 1), isTarget_);
+    const Image& image = picture.image;
     context_ = currentContext;
     framebuffer_ = 0;
     pixelsWide_ = image.width;
     pixelsHigh_ = image.height;
-    opaque_ = image.opaque();
-    inked_ = inkOf(image);
-    opaqueCore_ = opaque_ ? Rect() : opaqueCoreOf(image);
+    opaque_ = picture.opaque;
+    inked_ = picture.ink;
+    opaqueCore_ = picture.opaqueCore;
+    share_ = picture.share;
     changeContent();
 
     glGenTextures(1, &texture_);

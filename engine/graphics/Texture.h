@@ -5,12 +5,32 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace engine {
 
-/// A picture for the GPU. Its pixels are fetched when it is first drawn, and again after a lost context or after it
-/// was let go, so a picture that never comes on screen costs neither time nor memory.
+/// Pixels with what drawing needs to know of them, worked out on whichever thread makes them.
+struct Picture {
+    Picture() = default;
+    /// Unless `exactSize`, a side whose texels number a power of two is widened by repeating its last texels, which
+    /// samples as the clamped edge did: the software renderer builds a shader variant of its own for such a texture,
+    /// which costs far more than the copy.
+    explicit Picture(Image image, bool exactSize = false);
+
+    Image image;
+    bool opaque = false;
+    /// See `Texture::inked_`.
+    Rect ink;
+    /// See `Texture::opaqueCore_`.
+    Rect opaqueCore;
+    /// How much of the image's width and height the picture fills.
+    Vec2 share{1, 1};
+};
+
+/// A picture for the GPU. Its pixels are fetched when it is first drawn, unless they were made ahead, and again after a
+/// lost context or after it was let go, so a picture that never comes on screen costs no time on the GL thread and
+/// holds no memory for long.
 class Texture {
 public:
     using Source = std::function<Image()>;
@@ -32,6 +52,10 @@ private:
     /// Every texture forgets what it had in the lost context.
     static void forgetContext() { ++currentContext; }
     bool uploaded() const { return context_ == currentContext; }
+    /// Pixels being made on another thread, which the next upload waits for and takes in place of the source's, unless
+    /// they come out empty. They are let go if the texture is unloaded first.
+    void expect(std::future<Picture> pixels) { expected_ = std::move(pixels); }
+    void forgetExpected() { expected_ = {}; }
     void upload();
     /// Lets go of the GPU's copy; the pixels are fetched again when it is next drawn.
     void unload();
@@ -54,6 +78,10 @@ private:
     std::string name_;
     Size contentSize_;
     Source source_;
+    std::future<Picture> expected_;
+    /// A render target keeps the size that it is drawn into at.
+    bool isTarget_ = false;
+    Vec2 share_{1, 1};
     unsigned context_ = 0;
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;

@@ -1,6 +1,9 @@
 #include "engine/graphics/TextureCache.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/WorkerPool.h"
+
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,14 +18,9 @@ Image decode(const std::string& name) {
     return std::move(image).value_or(Image());
 }
 
-TexturePtr load(const std::string& name) {
-    const auto bytes = files().read(name);
-    const auto size = bytes ? pngContentSize(*bytes) : std::nullopt;
-    if (!size) {
-        files().reportMissing(name, broken);
-        return nullptr;
-    }
-    return std::make_shared<Texture>(name, *size, [name] { return decode(name); });
+/// A broken picture comes out empty here, and is decoded and reported again by its source when it is uploaded.
+Picture decodeAway(const std::string& bytes) {
+    return Picture(Image::decodePng(bytes).value_or(Image()));
 }
 
 } // namespace
@@ -31,6 +29,30 @@ TexturePtr TextureCache::get(std::string_view name) {
     if (const auto known = textures_.find(name); known != textures_.end())
         return known->second;
     return textures_.emplace(name, load(std::string(name))).first->second;
+}
+
+TexturePtr TextureCache::load(const std::string& name) {
+    auto bytes = files().read(name);
+    const auto size = bytes ? pngContentSize(*bytes) : std::nullopt;
+    if (!size) {
+        files().reportMissing(name, broken);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(name, *size, [name] { return decode(name); });
+    if (framesBegun_ == 0) {
+        texture->expect(workers().run([bytes = std::move(*bytes)] { return decodeAway(bytes); }));
+        askedNow_.push_back(texture);
+    }
+    return texture;
+}
+
+void TextureCache::forgetUndrawn() {
+    ++framesBegun_;
+    for (const auto& asked : askedBefore_) {
+        if (const TexturePtr texture = asked.lock())
+            texture->forgetExpected();
+    }
+    askedBefore_ = std::exchange(askedNow_, {});
 }
 
 void TextureCache::dropUnused() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -16,9 +17,9 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 /// In font sizes, for every script: left to itself an Arabic font takes more than two, and bursts any layout.
 constexpr float lineHeight = 1.25f;
 
-bool isInstalled(std::string_view families) {
+bool isInstalled(PangoFontMap* fonts, std::string_view families) {
     const std::string first(families.substr(0, families.find(',')));
-    return pango_font_map_get_family(pango_cairo_font_map_get_default(), first.c_str()) != nullptr;
+    return pango_font_map_get_family(fonts, first.c_str()) != nullptr;
 }
 
 } // namespace
@@ -45,12 +46,17 @@ struct Typesetter::Pango {
         return logical;
     }
 
+    // Each thread has a default font map of its own: this one serves, whichever thread goes on to use it.
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     PangoLayout* layout = pango_layout_new(context);
     std::set<std::string> checkedFonts;
 };
 
 Typesetter::Typesetter() = default;
+
+std::jthread Typesetter::startFontLookup() {
+    return std::jthread([] { FcInit(); });
+}
 Typesetter::~Typesetter() = default;
 
 void Typesetter::aliasFont(std::string_view name, std::string_view description) {
@@ -67,7 +73,7 @@ Typesetter::Pango& Typesetter::layOut(const Text& text) {
         pango_font_description_from_string(description.c_str()));
     if (pango_->checkedFonts.insert(text.font).second) {
         const char* families = pango_font_description_get_family(font.get());
-        if (!families || !isInstalled(families))
+        if (!families || !isInstalled(pango_context_get_font_map(pango_->context), families))
             files().reportMissing(text.font, "font not installed");
     }
 

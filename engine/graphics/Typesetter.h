@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace engine {
 
@@ -19,6 +20,10 @@ class Typesetter {
 public:
     Typesetter();
     ~Typesetter();
+
+    /// Starts reading the system's font configuration on a thread of its own, which the first text would otherwise
+    /// wait for. A host calls it before it makes its window; the thread is joined when the result goes.
+    [[nodiscard]] static std::jthread startFontLookup();
 
     /// Makes a font name stand for installed fonts, given as Pango describes them: "Quicksand, Noto Sans Bold".
     void aliasFont(std::string_view name, std::string_view description);

@@ -74,6 +74,7 @@ void Director::popTo(std::size_t depth) {
 }
 
 void Director::step(double seconds) {
+    textures().forgetUndrawn();
     if (!animating_ || !running_)
         return;
     seconds = std::clamp(seconds, 0.0, longestStep);

@@ -222,6 +222,68 @@ TEST_F(Drawing, WhatIsOffScreenIsNotEvenDecoded) {
     EXPECT_EQ(decoded, 1);
 }
 
+TEST_F(Drawing, APictureAskedForBeforeTheFirstFrameIsDrawnAsItWasThenUnlessItWaitedLongUndrawn) {
+    // Such a file is read when the picture is asked for, and decoded meanwhile; undrawn for a frame, those pixels are
+    // let go. A picture asked for later is read when it is first drawn.
+    const auto ask = [&](std::string_view name, Vec2 at) {
+        writePicture(name, {20, 20, colors::red});
+        Sprite* sprite = addSprite(name, at);
+        writePicture(name, {20, 20, colors::green});
+        sprite->setVisible(false);
+        return sprite;
+    };
+    Sprite* drawnAtOnce = ask("first.png", {15, 40});
+    Sprite* drawnNext = ask("second.png", {50, 40});
+    Sprite* drawnLate = ask("third.png", {85, 40});
+    drawnAtOnce->setVisible(true);
+    EXPECT_EQ(pixel({15, 40}), colors::red);
+    frames();
+    drawnNext->setVisible(true);
+    EXPECT_EQ(pixel({50, 40}), colors::red);
+    frames();
+    drawnLate->setVisible(true);
+    EXPECT_EQ(pixel({85, 40}), colors::green);
+
+    ask("later.png", {50, 20})->setVisible(true);
+    EXPECT_EQ(pixel({50, 20}), colors::green);
+}
+
+TEST_F(Drawing, APowerOfTwoSideIsWidenedByItsLastTexelsAndDrawsAsBefore) {
+    const auto stripes = [](int width, int height) {
+        Image image(width, height);
+        for (int texel = 0; texel < width * height; ++texel)
+            image.pixels[texel] = {static_cast<std::uint8_t>(texel * 7), static_cast<std::uint8_t>(texel), 200, 255};
+        return image;
+    };
+    const struct {
+        int width, height, wide, high;
+    } cases[] = {{4, 3, 5, 3}, {3, 4, 3, 5}, {1, 1, 3, 3}, {2, 8, 3, 9}, {3, 5, 3, 5}};
+    for (const auto& [width, height, wide, high] : cases) {
+        const Image image = stripes(width, height);
+        const Picture picture(image);
+        ASSERT_EQ(picture.image.width, wide);
+        ASSERT_EQ(picture.image.height, high);
+        EXPECT_EQ(picture.share.x, static_cast<float>(width) / wide);
+        EXPECT_EQ(picture.share.y, static_cast<float>(height) / high);
+        for (int row = 0; row < high; ++row) {
+            for (int column = 0; column < wide; ++column)
+                EXPECT_EQ(picture.image.at(column, row),
+                          image.at(std::min(column, width - 1), std::min(row, height - 1)));
+        }
+        EXPECT_EQ(Picture(image, true).image.width, width);
+    }
+
+    // Four columns of ten points each: each shows its own colour at its middle and at the outer edges.
+    const Image four = stripes(4, 1);
+    writePicture("four.png", four);
+    addSprite("four.png", {50, 40})->setScale(10);
+    const Image shown = screen();
+    for (const auto& [x, column] : {std::pair{30.2f, 0}, {35.0f, 0}, {45.0f, 1}, {55.0f, 2}, {65.0f, 3}, {69.8f, 3}}) {
+        const Color pixel = shown.at(static_cast<int>(x * density), static_cast<int>(40 * density));
+        EXPECT_THAT(pixel, Looks(four.at(column, 0))) << x;
+    }
+}
+
 TEST_F(Drawing, PicturesTextAndPaintComeBackAfterALostContext) {
     root().add(make<ColorLayer>(colors::white));
     RenderTexture& canvas = addCanvas();
@@ -347,6 +409,8 @@ TEST_F(Drawing, AFrameIsLeftOutOnlyWhereNothingOnScreenWouldDiffer) {
          },
          true},
     };
+    // The first frame blends what later ones copy, and so never repeats.
+    director().draw();
     for (const auto& [change, make, drawn] : cases) {
         director().draw();
         ASSERT_FALSE(director().draw()) << "before " << change;
