@@ -115,16 +115,16 @@ Image widened(const Image& image, int width, int height) {
 
 } // namespace
 
-Picture::Picture(Image image, bool exactSize)
-    : image(std::move(image)), opaque(this->image.opaque()), ink(inkOf(this->image)),
-      opaqueCore(opaque ? Rect() : opaqueCoreOf(this->image)) {
-    const int width = this->image.width;
-    const int height = this->image.height;
-    if (exactSize || this->image.pixels.empty() || (!isPowerOfTwo(width) && !isPowerOfTwo(height)))
+Picture::Picture(Image decoded, bool exactSize)
+    : image(std::move(decoded)), opaque(image.opaque()), ink(inkOf(image)),
+      opaqueCore(opaque ? Rect() : opaqueCoreOf(image)) {
+    const int width = image.width;
+    const int height = image.height;
+    if (exactSize || image.pixels.empty() || (!isPowerOfTwo(width) && !isPowerOfTwo(height)))
         return;
     const int newWidth = isPowerOfTwo(width) ? oddSide(width) : width;
     const int newHeight = isPowerOfTwo(height) ? oddSide(height) : height;
-    this->image = widened(this->image, newWidth, newHeight);
+    image = widened(image, newWidth, newHeight);
     share = {static_cast<float>(width) / static_cast<float>(newWidth),
              static_cast<float>(height) / static_cast<float>(newHeight)};
 }

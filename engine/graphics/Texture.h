@@ -16,7 +16,7 @@ struct Picture {
     /// Unless `exactSize`, a side whose texels number a power of two is widened by repeating its last texels, which
     /// samples as the clamped edge did: the software renderer builds a shader variant of its own for such a texture,
     /// which costs far more than the copy.
-    explicit Picture(Image image, bool exactSize = false);
+    explicit Picture(Image decoded, bool exactSize = false);
 
     Image image;
     bool opaque = false;
