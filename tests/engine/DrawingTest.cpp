@@ -338,14 +338,14 @@ TEST_F(Drawing, APictureWithAnOpaqueMiddleDrawsAsItWouldInOnePiece) {
                     {{50.37f, 40.21f}, 1.03f, false, 0},
                     {{47.9f, 41.3f}, 0.97f, true, 0},
                     {{50.2f, 39.6f}, 1, false, 90}};
-    for (const auto& [position, scale, flipped, rotation] : placings) {
+    for (const auto& placing : placings) {
         const auto shows = [&](Sprite& sprite) {
             picture->setVisible(&sprite == picture);
             copy.setVisible(&sprite == &copy);
-            sprite.setPosition(position);
-            sprite.setScale(scale);
-            sprite.setFlippedX(flipped);
-            sprite.setRotation(rotation);
+            sprite.setPosition(placing.position);
+            sprite.setScale(placing.scale);
+            sprite.setFlippedX(placing.flipped);
+            sprite.setRotation(placing.rotation);
             return screen();
         };
         const Image whole = shows(copy);

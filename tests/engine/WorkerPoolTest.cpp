@@ -13,8 +13,10 @@ TEST(WorkerPool, RunsEveryJobOnItsOwnThreadsAndGivesBackItsResult) {
     WorkerPool pool(3);
     std::mutex mutex;
     std::set<std::thread::id> threads;
+    constexpr int jobs = 200;
     std::vector<std::future<int>> results;
-    for (int job = 0; job < 200; ++job) {
+    results.reserve(jobs);
+    for (int job = 0; job < jobs; ++job) {
         results.push_back(pool.run([&, job] {
             const std::scoped_lock lock(mutex);
             threads.insert(std::this_thread::get_id());

@@ -194,6 +194,7 @@ private:
 template <typename Field>
 double medianOf(const std::vector<WindowRun>& runs, Field field) {
     std::vector<double> values;
+    values.reserve(runs.size());
     for (const WindowRun& run : runs)
         values.push_back(run.*field);
     return median(values);

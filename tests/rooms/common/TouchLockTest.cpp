@@ -108,8 +108,10 @@ TEST(TouchLock, EachLockEndsOnlyItself) {
         Hands hands;
 
         std::vector<Event> timeline = lockCase.events;
-        for (const auto& [at, on] : lockCase.on) {
-            timeline.push_back({at, [&, at, on](LockProbe& probe, Hands&) {
+        for (const auto& expected : lockCase.on) {
+            const double at = expected.first;
+            const bool on = expected.second;
+            timeline.push_back({at, [at, on](LockProbe& probe, Hands&) {
                                     EXPECT_EQ(probe.touchEnabled(), on) << "at " << at << " s";
                                 }});
         }
