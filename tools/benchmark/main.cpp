@@ -1,6 +1,7 @@
 // Measures the desktop game beside a bare window that shows one picture, each started as a program of its own on a
-// private X server, and holds the game to its limits. Exits 1 if a limit is broken; tools/benchmark/README.md tells
-// what each figure means.
+// private X server, and holds the game to its limits; with `--against DIR`, beside the game of another build folder
+// too, run by turns with this build's. Exits 1 if a limit is broken; tools/benchmark/README.md tells what each figure
+// means.
 
 #include "tools/benchmark/Figures.h"
 #include "tools/benchmark/PrivateDisplay.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -56,8 +58,14 @@ struct WindowRun {
     double settledToLater = 0;
 };
 
-fs::path besideMe(const char* program) {
-    return fs::read_symlink("/proc/self/exe").parent_path() / program;
+/// The runs of one build's programs: its game's and its scenes'.
+struct BuildRuns {
+    std::vector<WindowRun> game;
+    std::vector<std::map<std::string, double>> scenes;
+};
+
+fs::path myFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
 std::string loadAverage() {
@@ -150,11 +158,13 @@ std::map<std::string, double> parseReport(const std::string& text) {
     return report;
 }
 
-std::map<std::string, double> measureScenes(PrivateDisplay& display, const fs::path& folder, bool withTour) {
+/// A run of `benchmark --scenes` from the build folder `programs`.
+std::map<std::string, double> measureScenes(PrivateDisplay& display, const fs::path& programs, const fs::path& folder,
+                                            bool withTour) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
-    std::vector<std::string> arguments{"/proc/self/exe", "--scenes"};
+    std::vector<std::string> arguments{programs / "benchmark", "--scenes"};
     if (withTour)
         arguments.emplace_back("--tour");
     Child scenes({arguments, environmentIn(display, folder), output[1]});
@@ -178,16 +188,73 @@ std::map<std::string, double> measureScenes(PrivateDisplay& display, const fs::p
     return parseReport(text);
 }
 
+std::string percent(double share) {
+    return fmt::format("{:.1f} %", 100 * share);
+}
+
+std::string inSeconds(double value) {
+    return fmt::format("{:.3f} s", value);
+}
+
+std::string inMegabytes(double value) {
+    return fmt::format("{:.1f} MB", value);
+}
+
+std::string inMilliseconds(double value) {
+    return fmt::format("{:.2f} ms", value);
+}
+
+using Shown = std::string (*)(double);
+
+/// A figure of this build and, when it is measured against another, the same figure of that one.
+struct Figure {
+    double now = 0;
+    std::optional<double> before;
+};
+
+/// The figure, or `before -> now (ratio)` when there is a before.
+std::string besideBefore(const Figure& figure, Shown shown) {
+    if (!figure.before)
+        return shown(figure.now);
+    return fmt::format("{} -> {} ({:.2f})", shown(*figure.before), shown(figure.now), figure.now / *figure.before);
+}
+
 class Verdicts {
 public:
-    void line(std::string_view what, std::string_view measured, std::string_view limit, double ratio, bool within) {
-        fmt::print("{:<46} {:>20} {:>12} {:>8}  {}\n", what, measured, limit,
-                   ratio > 0 ? fmt::format("{:.2f}", ratio) : "", within ? "ok" : "OVER");
+    explicit Verdicts(bool against) : against_(against) {}
+
+    void header() const {
+        if (against_)
+            fmt::print("{:<46} {:>17} {:>17} {:>7} {:>12} {:>7}\n", "game, median", "before", "after", "ratio", "limit",
+                       "x bare");
+        else
+            fmt::print("{:<46} {:>20} {:>12} {:>8}\n", "game, median", "measured", "limit", "x bare");
+    }
+
+    /// A figure of this build held to `limit` and set beside the bare window's `bare`.
+    void line(std::string_view what, const Figure& figure, Shown shown, double limit, double bare) {
+        const std::optional<std::string> before = figure.before ? std::optional(shown(*figure.before)) : std::nullopt;
+        const double ratio = figure.before ? figure.now / *figure.before : 0;
+        line(what, shown(figure.now), before, ratio, shown(limit), figure.now / bare, figure.now <= limit);
+    }
+
+    /// `ratio` and `xBare` are left out where they are 0.
+    void line(std::string_view what, std::string_view measured, const std::optional<std::string>& before, double ratio,
+              std::string_view limit, double xBare, bool within) {
+        const auto shownRatio = [](double value) { return value > 0 ? fmt::format("{:.2f}", value) : ""; };
+        if (against_)
+            fmt::print("{:<46} {:>17} {:>17} {:>7} {:>12} {:>7}  {}\n", what, before.value_or(""), measured,
+                       shownRatio(ratio), limit, shownRatio(xBare), within ? "ok" : "OVER");
+        else
+            fmt::print("{:<46} {:>20} {:>12} {:>8}  {}\n", what, measured, limit, shownRatio(xBare),
+                       within ? "ok" : "OVER");
         allWithin_ &= within;
     }
+
     bool allWithin() const { return allWithin_; }
 
 private:
+    bool against_;
     bool allWithin_ = true;
 };
 
@@ -219,57 +286,72 @@ std::string eachRun(const std::vector<WindowRun>& runs, Field field, double scal
     return text;
 }
 
-std::string percent(double share) {
-    return fmt::format("{:.1f} %", 100 * share);
-}
+int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::optional<BuildRuns>& before) {
+    const auto figure = [&](const auto& ofBuild) {
+        return Figure{ofBuild(now), before ? std::optional(ofBuild(*before)) : std::nullopt};
+    };
+    const auto ofGame = [&](double WindowRun::*field) {
+        return figure([&](const BuildRuns& runs) { return medianOf(runs.game, field); });
+    };
+    const auto ofScenes = [&](const std::string& key) {
+        return figure([&](const BuildRuns& runs) { return medianOf(runs.scenes, key); });
+    };
+    // The tour is made in the first run of the scenes alone: it takes long.
+    const auto toured = [&](const BuildRuns& runs, const std::string& key) {
+        return medianOf({runs.scenes.front()}, key);
+    };
 
-int report(const std::vector<WindowRun>& bare, const std::vector<WindowRun>& game,
-           const std::vector<std::map<std::string, double>>& scenes) {
     const double bareStart = medianOf(bare, &WindowRun::start);
     const double bareCpu = medianOf(bare, &WindowRun::cpu);
     const double barePeak = medianOf(bare, &WindowRun::peak);
     fmt::print(
         "\nBare window, median of {}: first frame {:.3f} s after exec, CPU {} of a core, peak memory {:.1f} MB\n\n",
         bare.size(), bareStart, percent(bareCpu), barePeak);
-    fmt::print("{:<46} {:>20} {:>12} {:>8}\n", "game, median", "measured", "limit", "x bare");
 
-    Verdicts verdicts;
-    const double start = medianOf(game, &WindowRun::start);
-    verdicts.line("exec to the title's first frame", fmt::format("{:.3f} s", start),
-                  fmt::format("{:.3f} s", startLimit * bareStart), start / bareStart, start <= startLimit * bareStart);
-    const auto cpuLine = [&](std::string_view what, double cpu, double limit) {
-        verdicts.line(what, percent(cpu), percent(limit * bareCpu), cpu / bareCpu, cpu <= limit * bareCpu);
+    Verdicts verdicts(before.has_value());
+    verdicts.header();
+    verdicts.line("exec to the title's first frame", ofGame(&WindowRun::start), inSeconds, startLimit * bareStart,
+                  bareStart);
+    verdicts.line("CPU on the title with its reward popup", ofGame(&WindowRun::cpu), percent, cpuLimit * bareCpu,
+                  bareCpu);
+    verdicts.line("CPU on the house", ofScenes("cpu house"), percent, cpuLimit * bareCpu, bareCpu);
+    verdicts.line("CPU on the chair's painting after a stroke", ofScenes("cpu painting"), percent, cpuLimit * bareCpu,
+                  bareCpu);
+    verdicts.line("CPU on the chair's painting, once still", ofScenes("cpu still"), percent, stillCpuLimit * bareCpu,
+                  bareCpu);
+    verdicts.line("peak memory (VmHWM)", ofGame(&WindowRun::peak), inMegabytes, memoryLimit * barePeak, barePeak);
+    const auto tours = [&](const BuildRuns& runs) {
+        return fmt::format("{:.1f} -> {:.1f} MB", toured(runs, "resident 1"), toured(runs, "resident 2"));
     };
-    cpuLine("CPU on the title with its reward popup", medianOf(game, &WindowRun::cpu), cpuLimit);
-    cpuLine("CPU on the house", medianOf(scenes, "cpu house"), cpuLimit);
-    cpuLine("CPU on the chair's painting after a stroke", medianOf(scenes, "cpu painting"), cpuLimit);
-    cpuLine("CPU on the chair's painting, once still", medianOf(scenes, "cpu still"), stillCpuLimit);
-    const double peak = medianOf(game, &WindowRun::peak);
-    verdicts.line("peak memory (VmHWM)", fmt::format("{:.1f} MB", peak),
-                  fmt::format("{:.1f} MB", memoryLimit * barePeak), peak / barePeak, peak <= memoryLimit * barePeak);
-    // The tour is made in the first run of the scenes alone: it takes long.
-    const auto toured = [&](const std::string& key) { return medianOf({scenes.front()}, key); };
-    const double afterFirst = toured("resident 1");
-    const double afterSecond = toured("resident 2");
-    verdicts.line("resident after the first and second tour",
-                  fmt::format("{:.1f} -> {:.1f} MB", afterFirst, afterSecond), fmt::format("+{:.0f} MB", growthAllowed),
-                  0, afterSecond <= afterFirst + growthAllowed);
+    const double afterFirst = toured(now, "resident 1");
+    const double afterSecond = toured(now, "resident 2");
+    verdicts.line("resident after the first and second tour", tours(now),
+                  before ? std::optional(tours(*before)) : std::nullopt,
+                  before ? afterSecond / toured(*before, "resident 2") : 0, fmt::format("+{:.0f} MB", growthAllowed), 0,
+                  afterSecond <= afterFirst + growthAllowed);
 
     fmt::print("\nThe title's first frame beside its look {} s later (medians): {} of the pixels differ, but the title "
                "moves:\n{} of them change in the {} s after that. Of the pixels that hold still then, {} differ in "
                "the first frame.\n",
-               settledAt.count(), percent(medianOf(game, &WindowRun::firstToSettled)),
-               percent(medianOf(game, &WindowRun::settledToLater)), (countTo - settledAt).count(),
-               percent(medianOf(game, &WindowRun::firstToSettledWhereStill)));
+               settledAt.count(), besideBefore(ofGame(&WindowRun::firstToSettled), percent),
+               besideBefore(ofGame(&WindowRun::settledToLater), percent), (countTo - settledAt).count(),
+               besideBefore(ofGame(&WindowRun::firstToSettledWhereStill), percent));
 
-    fmt::print("\nFor information, from the runs of the scenes:\n");
-    fmt::print("  paint stroke: mean frame {:.2f} ms, slowest {:.2f} ms\n", medianOf(scenes, "stroke mean"),
-               medianOf(scenes, "stroke slowest"));
-    fmt::print("  opening the house: {:.1f} ms (median)\n", medianOf(scenes, "open LevelScreen"));
+    fmt::print("\nFor information, from the runs of the scenes{}:\n", before ? ", before -> after (ratio)" : "");
+    fmt::print("  paint stroke: mean frame {}, slowest {}\n", besideBefore(ofScenes("stroke mean"), inMilliseconds),
+               besideBefore(ofScenes("stroke slowest"), inMilliseconds));
+    fmt::print("  opening the house, median: {}\n", besideBefore(ofScenes("open LevelScreen"), [](double value) {
+                   return fmt::format("{:.1f} ms", value);
+               }));
     std::string opens;
-    for (const auto& [key, value] : scenes.front()) {
-        if (key.starts_with("open ") && key != "open LevelScreen")
-            opens += fmt::format(" {} {:.0f},", key.substr(5), value);
+    for (const auto& [key, value] : now.scenes.front()) {
+        if (!key.starts_with("open ") || key == "open LevelScreen")
+            continue;
+        Figure opening{value, std::nullopt};
+        if (before && before->scenes.front().contains(key))
+            opening.before = before->scenes.front().at(key);
+        opens += fmt::format(" {} {},", key.substr(5),
+                             besideBefore(opening, [](double ms) { return fmt::format("{:.0f}", ms); }));
     }
     opens.pop_back();
     fmt::print("  opening each other scene in the tour, in ms, from the push to its first frame shown:\n");
@@ -281,22 +363,33 @@ int report(const std::vector<WindowRun>& bare, const std::vector<WindowRun>& gam
     }
 
     fmt::print("\nEach run, in order:\n");
-    fmt::print("  first frame, s:    bare{}  game{}\n", eachRun(bare, &WindowRun::start, 1, 3),
-               eachRun(game, &WindowRun::start, 1, 3));
-    fmt::print("  CPU, % of a core:  bare{}  game{}\n", eachRun(bare, &WindowRun::cpu, 100, 1),
-               eachRun(game, &WindowRun::cpu, 100, 1));
-    fmt::print("  peak memory, MB:   bare{}  game{}\n", eachRun(bare, &WindowRun::peak, 1, 1),
-               eachRun(game, &WindowRun::peak, 1, 1));
+    const char* const nowName = before ? "after" : "game";
+    const auto games = [&](double WindowRun::*field, double scale, int decimals) {
+        std::string text = fmt::format("bare{}", eachRun(bare, field, scale, decimals));
+        if (before)
+            text += fmt::format("  before{}", eachRun(before->game, field, scale, decimals));
+        return text + fmt::format("  {}{}", nowName, eachRun(now.game, field, scale, decimals));
+    };
+    fmt::print("  first frame, s:    {}\n", games(&WindowRun::start, 1, 3));
+    fmt::print("  CPU, % of a core:  {}\n", games(&WindowRun::cpu, 100, 1));
+    fmt::print("  peak memory, MB:   {}\n", games(&WindowRun::peak, 1, 1));
     for (const char* key : {"cpu house", "cpu painting", "cpu still"}) {
-        std::string values;
-        for (const auto& run : scenes)
-            values += fmt::format(" {:.1f}", 100 * run.at(key));
-        fmt::print("  {}, %:{}\n", key, values);
+        const auto values = [&](const BuildRuns& runs) {
+            std::string text;
+            for (const auto& run : runs.scenes)
+                text += fmt::format(" {:.1f}", 100 * run.at(key));
+            return text;
+        };
+        if (before)
+            fmt::print("  {}, %:  before{}  after{}\n", key, values(*before), values(now));
+        else
+            fmt::print("  {}, %:{}\n", key, values(now));
     }
     return verdicts.allWithin() ? 0 : 1;
 }
 
-int benchmarkAll(int runs) {
+/// With `against`, the game and the scenes of that build folder run before this build's in each round.
+int benchmarkAll(int runs, const std::optional<fs::path>& against) {
     stopOnSignals();
     fmt::print("{} cores; load average {} at the start\n", std::thread::hardware_concurrency(), loadAverage());
     const char* threads = std::getenv("LP_NUM_THREADS");
@@ -305,24 +398,35 @@ int benchmarkAll(int runs) {
                "empty\nMesa shader cache (a fresh MESA_SHADER_CACHE_DIR), a fresh XDG_DATA_HOME and "
                "SDL_AUDIODRIVER=dummy\n",
                runs);
+    if (against)
+        fmt::print("Before: the game and the scenes of {}, each run just before this build's\n", against->string());
     std::fflush(stdout);
 
     TemporaryFolder folder("wobbly-benchmark");
     PrivateDisplay display(folder.path());
-    const std::vector<std::string> bareWindow{besideMe("bare-window"),
+    const std::vector<std::string> bareWindow{myFolder() / "bare-window",
                                               fs::path(WOBBLY_RESOURCE_DIR) / "Morsk_Mainscreenbg.png"};
-    const std::vector<std::string> game{besideMe("wobbly-house"), "--size", fmt::format("{}x{}", width, height)};
+    const auto game = [](const fs::path& programs) {
+        return std::vector<std::string>{programs / "wobbly-house", "--size", fmt::format("{}x{}", width, height)};
+    };
     std::vector<WindowRun> bareRuns;
-    std::vector<WindowRun> gameRuns;
-    std::vector<std::map<std::string, double>> sceneRuns;
+    BuildRuns now;
+    std::optional<BuildRuns> before;
+    if (against)
+        before.emplace();
     for (int run = 1; run <= runs; ++run) {
-        bareRuns.push_back(measureWindow(display, bareWindow, folder.path() / fmt::format("bare-{}", run)));
-        gameRuns.push_back(measureWindow(display, game, folder.path() / fmt::format("game-{}", run)));
-        sceneRuns.push_back(measureScenes(display, folder.path() / fmt::format("scenes-{}", run), run == 1));
+        const auto runFolder = [&](std::string_view what) { return folder.path() / fmt::format("{}-{}", what, run); };
+        bareRuns.push_back(measureWindow(display, bareWindow, runFolder("bare")));
+        if (against)
+            before->game.push_back(measureWindow(display, game(*against), runFolder("before-game")));
+        now.game.push_back(measureWindow(display, game(myFolder()), runFolder("game")));
+        if (against)
+            before->scenes.push_back(measureScenes(display, *against, runFolder("before-scenes"), run == 1));
+        now.scenes.push_back(measureScenes(display, myFolder(), runFolder("scenes"), run == 1));
         fmt::print("run {} of {} done\n", run, runs);
         std::fflush(stdout);
     }
-    const int verdict = report(bareRuns, gameRuns, sceneRuns);
+    const int verdict = report(bareRuns, now, before);
     fmt::print("\nLoad average {} at the end\n", loadAverage());
     return verdict;
 }
@@ -330,19 +434,36 @@ int benchmarkAll(int runs) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--scenes" && argc <= 3) {
-        runScenes(argc == 3 && std::string_view(argv[2]) == "--tour");
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "--scenes" && arguments.size() <= 2) {
+        runScenes(arguments.size() == 2 && arguments[1] == "--tour");
         return 0;
     }
+    std::optional<fs::path> against;
+    if (arguments.size() >= 2 && arguments.front() == "--against") {
+        against = fs::absolute(arguments[1]);
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     int runs = 5;
-    if (argc == 2 && std::from_chars(mode.data(), mode.data() + mode.size(), runs).ptr != mode.data() + mode.size())
-        runs = 0;
-    if (argc > 2 || runs < 1) {
-        std::fputs("usage: benchmark [RUNS]\n\ntools/benchmark/README.md says what it measures.\n", stderr);
+    if (arguments.size() == 1) {
+        const std::string_view given = arguments.front();
+        if (std::from_chars(given.data(), given.data() + given.size(), runs).ptr != given.data() + given.size())
+            runs = 0;
+    }
+    if (arguments.size() > 1 || runs < 1) {
+        std::fputs("usage: benchmark [--against DIR] [RUNS]\n\ntools/benchmark/README.md says what it measures.\n",
+                   stderr);
         return 2;
     }
-    return benchmarkAll(runs);
+    if (against) {
+        for (const char* program : {"wobbly-house", "benchmark"}) {
+            if (access((*against / program).c_str(), X_OK) != 0) {
+                std::fprintf(stderr, "benchmark: %s holds no %s to run\n", against->c_str(), program);
+                return 2;
+            }
+        }
+    }
+    return benchmarkAll(runs, against);
 } catch (const Interrupted&) {
     std::fputs("benchmark: stopped\n", stderr);
     return 130;
