@@ -350,7 +350,7 @@ TEST_F(Drawing, APictureWithAnOpaqueMiddleDrawsAsItWouldInOnePiece) {
         };
         const Image whole = shows(copy);
         const Image split = shows(*picture);
-        EXPECT_TRUE(split.pixels == whole.pixels) << position.x;
+        EXPECT_TRUE(split.pixels == whole.pixels) << placing.position.x;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameClock.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -55,7 +56,10 @@ double residentMegabytes() {
 /// of the desktop host, to each frame's deadline, or for the tour as fast as they can.
 class Stage {
 public:
-    Stage() : window_(windowOptions()), host_(hostOptions()), engine_(host_, window_.pixels()) {}
+    /// Like the desktop host, it shows no frame that would repeat the last.
+    Stage() : window_(windowOptions()), host_(hostOptions()), engine_(host_, window_.pixels()) {
+        renderer().setSkipsRepeatedFrames(true);
+    }
 
     Engine& engine() { return engine_; }
 
@@ -72,8 +76,8 @@ public:
         }
         host_.secondsSimulated += 1.0 / fps;
         director().step(1.0 / fps);
-        director().draw();
-        window_.present();
+        if (director().draw())
+            window_.present();
         return millisecondsSince(start);
     }
 

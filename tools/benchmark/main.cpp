@@ -269,6 +269,7 @@ double medianOf(const std::vector<WindowRun>& runs, Field field) {
 
 double medianOf(const std::vector<std::map<std::string, double>>& runs, const std::string& key) {
     std::vector<double> values;
+    values.reserve(runs.size());
     for (const auto& run : runs) {
         const auto found = run.find(key);
         if (found == run.end())
