@@ -2,12 +2,13 @@
 
 #include "engine/core/Log.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -122,6 +123,11 @@ bool trimToInk(Rect& box, Rect& part, const Rect& ink) {
 /// may cover none.
 constexpr float smallestCore = 128;
 
+/// A frame drawn in more boxes than this runs its batches too many times.
+constexpr std::size_t mostRedrawnBoxes = 8;
+/// Drawing a frame only where it changed pays where it draws less than this share of what drawing it whole does.
+constexpr double redrawnShareWorthIt = 0.8;
+
 /// Where a texture's core, in shares, falls along one axis of a box that shows it from `from` to `to`.
 std::optional<std::pair<float, float>> spanOfCore(float boxLow, float boxHigh, float from, float to, float coreLow,
                                                   float coreHigh) {
@@ -157,12 +163,17 @@ Renderer::~Renderer() {
         return;
     glUseProgram(0);
     glDeleteProgram(program_);
+    glDeleteFramebuffers(1, &keptFramebuffer_);
+    glDeleteTextures(1, &keptScreen_);
 }
 
 void Renderer::setUpContext() {
     program_ = linkProgram();
     glUseProgram(program_);
     shareUniform_ = glGetUniformLocation(program_, "share");
+    // A context of version 3 can be had where 2 was asked for.
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    blits_ = version != nullptr && std::string_view(version).starts_with("OpenGL ES 3");
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     for (const Attribute attribute : {positionAttribute, texelAttribute, tintAttribute})
@@ -272,14 +283,14 @@ std::optional<Rect> Renderer::opaqueCore(const Texture& texture, const Transform
     return Rect{left / density.x, bottom / density.y, right / density.x, top / density.y};
 }
 
-Renderer::Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip) {
+Batch& Renderer::batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip) {
     if (target_) {
         target_->drawnInto();
         drawsIntoTargets_ = true;
     }
     if (ran_ < frame_.batches.size()) {
         Batch& last = frame_.batches.back();
-        const State& state = last.state;
+        const DrawState& state = last.state;
         if (!last.clear && state.texture == texture && last.content == texture->content_ && state.target == target_ &&
             state.blend == blend && state.channels == channels_ && state.clip == clip)
             return last;
@@ -353,7 +364,7 @@ Size Renderer::bind(const TexturePtr& target) {
     return pixelsOf(target);
 }
 
-void Renderer::apply(const State& state) {
+bool Renderer::apply(const DrawState& state, const PixelBox* within) {
     if (program_ == 0)
         setUpContext();
     const Size pixels = bind(state.target);
@@ -369,21 +380,29 @@ void Renderer::apply(const State& state) {
         glBlendFunc(glFactor(state.blend.source), glFactor(state.blend.destination));
     }
 
-    if (!state.clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
+    std::optional<PixelBox> scissor;
+    if (state.clip) {
+        // A target is drawn upside down.
+        const PixelBox box = ScreenPixels{pointsOf(state.target), pixels}.in(*state.clip);
+        const int rows = whole(pixels.height);
+        scissor = state.target ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
     }
-    const Size points = pointsOf(state.target);
-    const auto column = [&](float x) { return whole(std::clamp(x / points.width, 0.0f, 1.0f) * pixels.width); };
-    const auto row = [&](float y) { return whole(std::clamp(y / points.height, 0.0f, 1.0f) * pixels.height); };
-    const Rect& clip = *state.clip;
-    const GLint firstRow = state.target ? whole(pixels.height) - row(clip.top) : row(clip.bottom);
+    if (within)
+        scissor = scissor ? scissor->met(*within) : *within;
+    if (!scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        return true;
+    }
+    if (scissor->empty())
+        return false;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(column(clip.left), firstRow, column(clip.right) - column(clip.left), row(clip.top) - row(clip.bottom));
+    glScissor(scissor->left, scissor->bottom, scissor->right - scissor->left, scissor->top - scissor->bottom);
+    return true;
 }
 
-void Renderer::run(const Batch& batch) {
-    apply(batch.state);
+void Renderer::run(const Batch& batch, const PixelBox* within) {
+    if (!apply(batch.state, within))
+        return;
     if (batch.clear) {
         const Color color = *batch.clear;
         glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
@@ -410,9 +429,37 @@ void Renderer::flush() {
 }
 
 bool Renderer::endFrame() {
-    const bool repeats = skipsRepeatedFrames_ && !drawsIntoTargets_ && shown_ && *shown_ == frame_;
-    if (!repeats)
-        flush();
+    const ScreenPixels screen = this->screen();
+    if (ran_ == 0 && !drawsIntoTargets_)
+        frame_.leaveOutHidden(screen);
+    const bool compared = skipsRepeatedFrames_ && !drawsIntoTargets_ && shown_;
+    Damage damage = compared ? changesBetween(*shown_, frame_, screen) : Damage(screen.whole());
+    if (!compared)
+        damage.addScreen();
+    const bool repeats = damage.empty();
+    if (!repeats) {
+        const std::vector<PixelBox>& boxes = damage.gather(mostRedrawnBoxes);
+        // Drawing in boxes costs copying the last frame back, every batch in each box, and keeping the boxes.
+        const long whole = frame_.pixelsDrawnIn(screen.whole(), screen);
+        long inBoxes = screen.whole().area();
+        for (const PixelBox& box : boxes)
+            inBoxes += frame_.pixelsDrawnIn(box, screen) + box.area();
+        const bool boxesPay =
+            compared && static_cast<double>(inBoxes) < redrawnShareWorthIt * static_cast<double>(whole);
+        if (boxesPay && keptIsShown_ && ran_ == 0) {
+            redrawWithin(boxes);
+            redrawn_ = boxes;
+            pixelsDrawn_ = inBoxes;
+        } else {
+            flush();
+            // Copied where the next frame is likely to be drawn in boxes.
+            keptIsShown_ = boxesPay;
+            if (keptIsShown_)
+                keepScreen(screen.whole());
+            redrawn_ = {screen.whole()};
+            pixelsDrawn_ = whole;
+        }
+    }
     if (!skipsRepeatedFrames_ || drawsIntoTargets_) {
         shown_.reset();
     } else if (!repeats) {
@@ -426,23 +473,87 @@ bool Renderer::endFrame() {
     return !repeats;
 }
 
+void Renderer::redrawWithin(const std::vector<PixelBox>& boxes) {
+    const PixelBox screen = this->screen().whole();
+    if (blits_) {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, screen.right, screen.top, 0, 0, screen.right, screen.top, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        // Drawn texel for pixel.
+        apply({.blend = blends::replace});
+        glBindTexture(GL_TEXTURE_2D, keptScreen_);
+        glUniform2f(shareUniform_, 1, 1);
+        const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, y}, colors::white}; };
+        const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(0, 1), corner(1, 0), corner(1, 1)};
+        glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners->position);
+        glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners->texel);
+        glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners->tint);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+
+    // A batch runs only in the boxes that it draws in.
+    std::vector<PixelBox> drawn;
+    drawn.reserve(frame_.batches.size());
+    for (const Batch& batch : frame_.batches)
+        drawn.push_back(frame_.boxOf(batch, 0, batch.quads(), this->screen()));
+    for (const PixelBox& box : boxes) {
+        for (std::size_t batch = 0; batch < frame_.batches.size(); ++batch) {
+            if (!drawn[batch].met(box).empty())
+                run(frame_.batches[batch], &box);
+        }
+    }
+    for (const PixelBox& box : boxes)
+        keepScreen(box);
+    ran_ = frame_.batches.size();
+}
+
+void Renderer::keepScreen(const PixelBox& box) {
+    if (keptScreen_ == 0 || keptPixels_ != surfacePixels_) {
+        if (keptScreen_ == 0)
+            glGenTextures(1, &keptScreen_);
+        glBindTexture(GL_TEXTURE_2D, keptScreen_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Copying the screen into a texture takes no channel that the screen may lack, and its alpha means nothing.
+        const GLenum format = blits_ ? GL_RGBA : GL_RGB;
+        const PixelBox screen = this->screen().whole();
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), screen.right, screen.top, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
+        if (blits_) {
+            if (keptFramebuffer_ == 0)
+                glGenFramebuffers(1, &keptFramebuffer_);
+            glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptScreen_, 0);
+        }
+        keptPixels_ = surfacePixels_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (blits_) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keptFramebuffer_);
+        glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, keptScreen_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.left, box.bottom, box.left, box.bottom, box.right - box.left,
+                        box.top - box.bottom);
+}
+
 void Renderer::forgetBatches() {
     frame_.batches.clear();
     frame_.vertices.clear();
     ran_ = 0;
-}
-
-bool Renderer::Batch::drawsAs(const Batch& other) const {
-    return clear == other.clear && !state.target == !other.state.target && content == other.content &&
-           state.blend == other.state.blend && state.channels == other.state.channels &&
-           state.clip == other.state.clip && first == other.first && count == other.count;
-}
-
-bool Renderer::Frame::operator==(const Frame& other) const {
-    // Compared bit for bit: a point moved by the least amount is drawn.
-    return std::ranges::equal(batches, other.batches, [](const Batch& a, const Batch& b) { return a.drawsAs(b); }) &&
-           vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
 }
 
 void Renderer::finish() {
@@ -479,6 +590,10 @@ void Renderer::restoreContext() {
     forgetBatches();
     drawsIntoTargets_ = false;
     redrawNextFrame();
+    // They went with the context.
+    keptScreen_ = 0;
+    keptFramebuffer_ = 0;
+    keptIsShown_ = false;
     setUpContext();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Blend.h"
+#include "engine/graphics/RecordedFrame.h"
 #include "engine/graphics/Texture.h"
 
 #include <cstdint>
@@ -13,8 +14,9 @@ namespace engine {
 /// choosing a target, a clip or a mask costs nothing until something different is drawn. It needs the context only
 /// once it draws, and may be made before it.
 ///
-/// A frame's work is recorded and runs at its end, or sooner where something waits for it. A frame that would draw
-/// the screen exactly as the last one did may then be left out.
+/// A frame's work is recorded and runs at its end, or sooner where something waits for it; what an opaque quad hides
+/// is then left out. A frame that would draw the screen exactly as the last one did may be left out too, and one that
+/// differs from it in a small part drawn there only, over a copy of the last.
 class Renderer {
 public:
     explicit Renderer(Size surfacePixels);
@@ -52,11 +54,16 @@ public:
 
     /// Runs what has been recorded.
     void flush();
-    /// Runs the rest of the frame, or leaves it out where that is allowed and the frame would draw nothing into
-    /// a texture and the screen as the last frame drawn did. Returns whether the screen was drawn.
+    /// Runs the rest of the frame. Where that is allowed and the frame draws nothing into a texture, it is left out if
+    /// it would draw the screen as the last frame drawn did, and drawn only where the two differ if that costs less.
+    /// Returns whether the screen was drawn.
     bool endFrame();
     /// For a host that keeps showing the last frame for as long as it presents no new one.
     void setSkipsRepeatedFrames(bool skips) { skipsRepeatedFrames_ = skips; }
+    /// Where the last frame drawn was drawn: the whole screen, or the boxes where it differed from the one before.
+    const std::vector<PixelBox>& redrawn() const { return redrawn_; }
+    /// How many pixels the last frame drawn drew, each batch counted over its whole box.
+    long pixelsDrawn() const { return pixelsDrawn_; }
     /// The next frame is drawn whatever it holds, as when the window was uncovered.
     void redrawNextFrame() { shown_.reset(); }
     /// Waits until the GPU has drawn everything.
@@ -69,37 +76,6 @@ public:
     void restoreContext();
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec2 texel;
-        Color tint;
-    };
-    struct State {
-        TexturePtr target;
-        TexturePtr texture;
-        Blend blend;
-        Channels channels = Channels::all;
-        std::optional<Rect> clip;
-    };
-    /// A clear, or a run of quads in one state. What it draws is told by the contents of its textures, so that
-    /// it may be kept without them.
-    struct Batch {
-        State state;
-        /// The texture's, as it was when the batch was recorded.
-        std::uint64_t content = 0;
-        std::optional<Color> clear;
-        std::size_t first = 0;
-        std::size_t count = 0;
-
-        bool drawsAs(const Batch& other) const;
-    };
-    struct Frame {
-        std::vector<Batch> batches;
-        std::vector<Vertex> vertices;
-
-        bool operator==(const Frame& other) const;
-    };
-
     void setUpContext();
     /// Returns the batch that the next quad joins.
     Batch& batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip);
@@ -107,13 +83,20 @@ private:
     std::optional<Rect> opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box, const Rect& part,
                                    Color tint, Blend blend) const;
     void quad(const Transform& toClip, const Rect& box, const Rect& part, Color color);
-    void run(const Batch& batch);
+    /// Runs it only within the box, if one is given.
+    void run(const Batch& batch, const PixelBox* within = nullptr);
+    ScreenPixels screen() const { return {windowSize_, surfacePixels_}; }
+    /// Draws the last frame shown again from its copy, and this one over it within the boxes.
+    void redrawWithin(const std::vector<PixelBox>& boxes);
+    /// Copies a box of the screen into the copy of the last frame shown, which it makes if need be.
+    void keepScreen(const PixelBox& box);
     void forgetBatches();
     Size pointsOf(const TexturePtr& target) const;
     Size pixelsOf(const TexturePtr& target) const;
     /// Returns the target's size in pixels.
     Size bind(const TexturePtr& target);
-    void apply(const State& state);
+    /// Returns false if the state, limited to the box if one is given, lets nothing be drawn.
+    bool apply(const DrawState& state, const PixelBox* within = nullptr);
 
     Size surfacePixels_;
     Size windowSize_;
@@ -121,14 +104,23 @@ private:
     std::optional<Rect> clip_;
     Channels channels_ = Channels::all;
 
-    Frame frame_;
+    RecordedFrame frame_;
     /// How many of the frame's batches have run.
     std::size_t ran_ = 0;
     /// Whether the frame draws into a texture, and so is never left out.
     bool drawsIntoTargets_ = false;
     bool skipsRepeatedFrames_ = false;
     /// The last frame that drew the screen, unless it has to be drawn anew.
-    std::optional<Frame> shown_;
+    std::optional<RecordedFrame> shown_;
+    /// A copy of the last frame shown, where `keptIsShown_` says so, and a framebuffer to copy it through.
+    unsigned keptScreen_ = 0;
+    unsigned keptFramebuffer_ = 0;
+    Size keptPixels_;
+    bool keptIsShown_ = false;
+    /// Whether the context can copy between framebuffers, as OpenGL ES 3 can.
+    bool blits_ = false;
+    std::vector<PixelBox> redrawn_;
+    long pixelsDrawn_ = 0;
     TexturePtr white_;
     std::vector<std::weak_ptr<Texture>> targets_;
     unsigned program_ = 0;

@@ -1,4 +1,5 @@
 #include "engine/core/Notifications.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
@@ -417,6 +418,117 @@ TEST_F(Drawing, AFrameIsLeftOutOnlyWhereNothingOnScreenWouldDiffer) {
         make();
         EXPECT_EQ(director().draw(), drawn) << change;
     }
+}
+
+/// Busy texels in every channel, so that a pixel drawn from the wrong texel or blended once too often shows.
+Image noise(int width, int height, int alpha, int salt = 0) {
+    Image image(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const auto channel = [&](int offset) {
+                return static_cast<std::uint8_t>((column * 37 + row * 91 + salt + offset) % 256 * alpha / 255);
+            };
+            image.at(column, row) = Color{channel(0), channel(85), channel(170), static_cast<std::uint8_t>(alpha)};
+        }
+    }
+    return image;
+}
+
+long area(const std::vector<PixelBox>& boxes) {
+    long sum = 0;
+    for (const PixelBox& box : boxes)
+        sum += box.area();
+    return sum;
+}
+
+TEST_F(Drawing, AFrameThatChangedInAFewPlacesIsDrawnThereOnlyAndShowsWhatAWholeOneWould) {
+    renderer().setSkipsRepeatedFrames(true);
+    writePicture("busy.png", noise(200, 160, 255), window);
+    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
+    writePicture("haze.png", noise(200, 160, 90, 3), window);
+    // Layers over the whole window, as under a popup, which make drawing in boxes pay.
+    addSprite("busy.png", window.centre());
+    addSprite("haze.png", window.centre());
+    addSprite("haze.png", window.centre())->setFlippedX(true);
+    Sprite* glass = addSprite("glass.png", {20, 20});
+    Sprite* other = addSprite("glass.png", {85, 65});
+    Sprite* turning = addSprite("glass.png", {60, 20});
+    Label* label = root().add(make<Label>("Hi", "Quicksand", 12));
+    label->setPosition({30, 60});
+    Clipped* clipped = root().add(make<Clipped>());
+    clipped->setPosition({70, 30});
+    clipped->clip = Rect{70, 30, 80, 40};
+
+    // Each is made four times: the first frame after a whole one is drawn whole and kept, the next two in boxes, the
+    // last over the boxes that the one before kept.
+    const struct {
+        std::string_view change;
+        std::function<void(int)> make;
+    } cases[] = {
+        {"a picture moves",
+         [&](int) {
+             glass->setPosition(glass->position() + Vec2{1.3f, 0.7f});
+         }},
+        {"a picture turns", [&](int) { turning->setRotation(turning->rotation() + 7); }},
+        {"a tint",
+         [&](int time) {
+             glass->setColor({255, static_cast<std::uint8_t>(200 + time), 255});
+         }},
+        {"a picture shows and hides", [&](int time) { other->setVisible(time % 2 == 1); }},
+        {"two far apart move",
+         [&](int) {
+             glass->setPosition(glass->position() + Vec2{-1, 0.5f});
+             other->setPosition(other->position() + Vec2{0.5f, -1});
+         }},
+        {"a clip",
+         [&](int time) {
+             clipped->clip = Rect{70, 30, 80 + static_cast<float>(time), 40};
+         }},
+        {"a text", [&](int time) { label->setText(time % 2 == 0 ? "Hi" : "Ho"); }},
+    };
+    director().draw();
+    for (const auto& [change, make] : cases) {
+        for (int time = 0; time < 4; ++time) {
+            make(time);
+            ASSERT_TRUE(director().draw()) << change;
+        }
+        EXPECT_LT(area(renderer().redrawn()), 200 * 160 / 2) << change;
+        const Image inBoxes = renderer().read(nullptr);
+        renderer().setSkipsRepeatedFrames(false);
+        EXPECT_TRUE(screen().pixels == inBoxes.pixels) << change;
+        renderer().setSkipsRepeatedFrames(true);
+    }
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftOutAndItsChangesDrawNoFrame) {
+    // It leaves a strip of two points showing on the left and on the right.
+    writePicture("busy.png", noise(192, 160, 255), {96, 80});
+    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
+    root().add(make<ColorLayer>(colors::green));
+    addSprite("blue.png", {50, 40})->setScale(8);
+    Sprite* hidden = addSprite("glass.png", {50, 40});
+    addSprite("busy.png", {50, 40});
+    frames();
+
+    director().draw();
+    const Image shown = screen();
+    const long drawn = renderer().pixelsDrawn();
+    hidden->setVisible(false);
+    EXPECT_TRUE(screen().pixels == shown.pixels);
+    EXPECT_EQ(renderer().pixelsDrawn(), drawn);
+    // The layer and the square beneath, drawn whole, would each take the screen again.
+    EXPECT_LT(drawn, 200 * 160 * 6 / 5);
+    EXPECT_EQ(pixel({1, 40}), colors::blue);
+    EXPECT_EQ(pixel({99, 40}), colors::blue);
+
+    hidden->setVisible(true);
+    renderer().setSkipsRepeatedFrames(true);
+    director().draw();
+    ASSERT_FALSE(director().draw());
+    hidden->setPosition({40, 30});
+    EXPECT_FALSE(director().draw());
+    hidden->setPosition({1, 30});
+    EXPECT_TRUE(director().draw());
 }
 
 TEST_F(Drawing, RepeatedStampsAllLandWhateverTheScreenShows) {

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/graphics/Blend.h"
+#include "engine/graphics/Damage.h"
+#include "engine/graphics/Texture.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct Vertex {
+    /// In the clip space of the target.
+    Vec2 position;
+    Vec2 texel;
+    Color tint;
+};
+
+struct DrawState {
+    TexturePtr target;
+    TexturePtr texture;
+    Blend blend;
+    Channels channels = Channels::all;
+    std::optional<Rect> clip;
+};
+
+/// A clear, or a run of quads in one state. What it draws is told by the contents of its textures, so that it may be
+/// kept without them.
+struct Batch {
+    DrawState state;
+    /// The texture's, as it was when the batch was recorded.
+    std::uint64_t content = 0;
+    std::optional<Color> clear;
+    std::size_t first = 0;
+    /// Of vertices, six to a quad.
+    std::size_t count = 0;
+
+    std::size_t quads() const { return count / 6; }
+    /// Whether the two draw their quads in the same way, wherever they are.
+    bool sharesStateWith(const Batch& other) const;
+    bool drawsAs(const Batch& other) const;
+};
+
+/// The screen in points and in pixels, to place on it what a frame draws.
+struct ScreenPixels {
+    Size points;
+    Size pixels;
+
+    PixelBox whole() const;
+    /// The pixels in a clip, as the scissor takes them.
+    PixelBox in(const Rect& clip) const;
+    /// The clip that holds just these pixels.
+    Rect clipOf(const PixelBox& box) const;
+};
+
+/// Boxes that opaque quads overwrite pixel for pixel, each with the index of the batch that draws it.
+using Covers = std::vector<std::pair<std::size_t, PixelBox>>;
+
+/// What a frame draws, as it was recorded.
+struct RecordedFrame {
+    std::vector<Batch> batches;
+    std::vector<Vertex> vertices;
+
+    /// Compared bit for bit: a point moved by the least amount is drawn.
+    bool operator==(const RecordedFrame& other) const;
+
+    /// Where `quads` of a batch's quads, from `firstQuad`, may draw on the screen, within its clip.
+    PixelBox boxOf(const Batch& batch, std::size_t firstQuad, std::size_t quads, const ScreenPixels& screen) const;
+    /// Where the screen's opaque quads, drawn with blending off, overwrite every pixel; none smaller than `smallest`.
+    Covers covers(const ScreenPixels& screen, long smallest) const;
+    /// Leaves out the screen's quads that a later opaque quad hides wholly, and has those that it hides for the most
+    /// part drawn around it, through clips that share out the pixels left showing; which draws the same pixels.
+    void leaveOutHidden(const ScreenPixels& screen);
+    /// How many pixels its batches draw within the box, counting each batch's box whole.
+    long pixelsDrawnIn(const PixelBox& box, const ScreenPixels& screen) const;
+};
+
+/// Where the screen that `now` draws may differ from what `before` drew: the boxes of what one draws and the other
+/// does not. What opaque quads hide wholly is best left out of both first.
+Damage changesBetween(const RecordedFrame& before, const RecordedFrame& now, const ScreenPixels& screen);
+
+} // namespace engine
