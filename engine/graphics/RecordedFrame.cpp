@@ -144,7 +144,8 @@ void addChangedQuads(Damage& damage, const FrameBatch& was, const FrameBatch& is
 
 bool Batch::sharesStateWith(const Batch& other) const {
     return clear == other.clear && !state.target == !other.state.target && content == other.content &&
-           state.blend == other.state.blend && state.channels == other.state.channels && state.clip == other.state.clip;
+           state.blend == other.state.blend && state.channels == other.state.channels &&
+           state.clip == other.state.clip && state.veil == other.state.veil;
 }
 
 bool Batch::drawsAs(const Batch& other) const {

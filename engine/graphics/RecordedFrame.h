@@ -18,12 +18,26 @@ struct Vertex {
     Color tint;
 };
 
+/// What a dim spread over the whole screen later in the frame does to each pixel drawn beneath it: it keeps `keep` of
+/// its colour and adds the rest, in proportion to alpha where that is premultiplied. Drawn into each batch beneath,
+/// it saves blending the dim over the screen.
+struct Veil {
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+    float keep = 1;
+
+    bool none() const { return keep == 1 && red == 0 && green == 0 && blue == 0; }
+    bool operator==(const Veil&) const = default;
+};
+
 struct DrawState {
     TexturePtr target;
     TexturePtr texture;
     Blend blend;
     Channels channels = Channels::all;
     std::optional<Rect> clip;
+    Veil veil;
 };
 
 /// A clear, or a run of quads in one state. What it draws is told by the contents of its textures, so that it may be

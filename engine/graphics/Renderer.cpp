@@ -43,6 +43,24 @@ void main() {
     gl_FragColor = texture2D(picture, vTexel) * vTint;
 })";
 
+/// The same, with a dim that is drawn later over the whole screen added in: it keeps veil.a of the colour and adds
+/// veil.rgb, in proportion to alpha where the colour's alpha is premultiplied.
+constexpr const char* veiledFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+uniform vec4 veil;
+uniform float veilByAlpha;
+varying vec2 vTexel;
+varying vec4 vTint;
+void main() {
+    vec4 colour = texture2D(picture, vTexel) * vTint;
+    gl_FragColor = vec4(colour.rgb * veil.a + veil.rgb * mix(1.0, colour.a, veilByAlpha), colour.a);
+})";
+
 /// A driver that rejects a shader says why in its info log, which is put on one line.
 void reportFailedCompile(GLuint shader) {
     GLint compiled = GL_FALSE;
@@ -59,10 +77,9 @@ void reportFailedCompile(GLuint shader) {
     logWarning("the sprite shader does not compile: {}", why);
 }
 
-GLuint linkProgram() {
+GLuint linkProgram(const char* fragment) {
     const GLuint program = glCreateProgram();
-    for (const auto& [type, source] :
-         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragment}}) {
         const GLuint shader = glCreateShader(type);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -163,13 +180,15 @@ Renderer::~Renderer() {
         return;
     glUseProgram(0);
     glDeleteProgram(program_);
+    glDeleteProgram(veiledProgram_);
     glDeleteFramebuffers(1, &keptFramebuffer_);
     glDeleteTextures(1, &keptScreen_);
 }
 
 void Renderer::setUpContext() {
-    program_ = linkProgram();
+    program_ = linkProgram(fragmentShader);
     glUseProgram(program_);
+    usesVeiled_ = false;
     shareUniform_ = glGetUniformLocation(program_, "share");
     // A context of version 3 can be had where 2 was asked for.
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -412,7 +431,9 @@ void Renderer::run(const Batch& batch, const PixelBox* within) {
     // It may have been let go since it was drawn.
     batch.state.texture->upload();
     glBindTexture(GL_TEXTURE_2D, batch.state.texture->texture_);
-    glUniform2f(shareUniform_, batch.state.texture->share_.x, batch.state.texture->share_.y);
+    useProgram(batch.state.veil, batch.state.blend == blends::normal);
+    glUniform2f(usesVeiled_ ? veiledShareUniform_ : shareUniform_, batch.state.texture->share_.x,
+                batch.state.texture->share_.y);
     const Vertex* vertices = &frame_.vertices[batch.first];
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
     glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);
@@ -430,8 +451,12 @@ void Renderer::flush() {
 
 bool Renderer::endFrame() {
     const ScreenPixels screen = this->screen();
-    if (ran_ == 0 && !drawsIntoTargets_)
+    if (ran_ == 0 && !drawsIntoTargets_) {
+        // Not in the first frame, which shows sooner for building one shader variant less.
+        if (screenClears_ > 1)
+            foldVeil();
         frame_.leaveOutHidden(screen);
+    }
     const bool compared = skipsRepeatedFrames_ && !drawsIntoTargets_ && shown_;
     Damage damage = compared ? changesBetween(*shown_, frame_, screen) : Damage(screen.whole());
     if (!compared)
@@ -473,6 +498,96 @@ bool Renderer::endFrame() {
     return !repeats;
 }
 
+void Renderer::useProgram(const Veil& veil, bool premultipliedAlpha) {
+    if (veil.none()) {
+        if (usesVeiled_)
+            glUseProgram(program_);
+        usesVeiled_ = false;
+        return;
+    }
+    // Made when first needed, which is never in the first frame.
+    if (veiledProgram_ == 0) {
+        veiledProgram_ = linkProgram(veiledFragmentShader);
+        veiledShareUniform_ = glGetUniformLocation(veiledProgram_, "share");
+        veilUniform_ = glGetUniformLocation(veiledProgram_, "veil");
+        veilByAlphaUniform_ = glGetUniformLocation(veiledProgram_, "veilByAlpha");
+    }
+    if (!usesVeiled_)
+        glUseProgram(veiledProgram_);
+    usesVeiled_ = true;
+    glUniform4f(veilUniform_, veil.red, veil.green, veil.blue, veil.keep);
+    glUniform1f(veilByAlphaUniform_, premultipliedAlpha ? 1 : 0);
+}
+
+void Renderer::foldVeil() {
+    // Only these blend linearly in what is under them, and so the same whether the dim is drawn over them or into
+    // them; and the dim only darkens the screen.
+    const auto folds = [](const Batch& batch) {
+        const Blend blend = batch.state.blend;
+        return !batch.state.target && batch.state.channels == Channels::all &&
+               (batch.clear || blend == blends::normal || blend == blends::replace || blend == blends::straightAlpha);
+    };
+    std::size_t lastPossible = 0;
+    while (lastPossible + 1 < frame_.batches.size() && folds(frame_.batches[lastPossible]))
+        ++lastPossible;
+
+    const ScreenPixels screen = this->screen();
+    const float halfPixelAcross = 1 / surfacePixels_.width;
+    const float halfPixelUp = 1 / surfacePixels_.height;
+    const auto coversScreen = [&](const Vertex* corners) {
+        const bool evenTint =
+            std::all_of(corners, corners + 6, [&](const Vertex& vertex) { return vertex.tint == corners->tint; });
+        Vec2 low = corners->position;
+        Vec2 high = corners->position;
+        for (int corner = 1; corner < 6; ++corner) {
+            low = {std::min(low.x, corners[corner].position.x), std::min(low.y, corners[corner].position.y)};
+            high = {std::max(high.x, corners[corner].position.x), std::max(high.y, corners[corner].position.y)};
+        }
+        return evenTint && low.x <= -1 + halfPixelAcross / 2 && high.x >= 1 - halfPixelAcross / 2 &&
+               low.y <= -1 + halfPixelUp / 2 && high.y >= 1 - halfPixelUp / 2;
+    };
+    for (std::size_t index = std::min(lastPossible + 1, frame_.batches.size()); index-- > 0;) {
+        const Batch& batch = frame_.batches[index];
+        if (batch.clear || batch.state.blend != blends::normal || !batch.state.texture->uniform_ ||
+            (batch.state.clip && screen.in(*batch.state.clip).met(screen.whole()) != screen.whole()))
+            continue;
+        const Color texel = *batch.state.texture->uniform_;
+        for (std::size_t quad = batch.quads(); quad-- > 0;) {
+            const Vertex* corners = &frame_.vertices[batch.first + 6 * quad];
+            if (!coversScreen(corners))
+                continue;
+            // As the shader draws it: the texel times the tint, both premultiplied.
+            const auto part = [](std::uint8_t texelPart, std::uint8_t tintPart) {
+                return static_cast<float>(texelPart) / 255 * (static_cast<float>(tintPart) / 255);
+            };
+            const Color tint = corners->tint;
+            const Veil veil{part(texel.r, tint.r), part(texel.g, tint.g), part(texel.b, tint.b),
+                            1 - part(texel.a, tint.a)};
+            // The dim's quad goes; what its batch draws after it stays as it was.
+            const Batch above{.state = batch.state,
+                              .content = batch.content,
+                              .first = batch.first + 6 * (quad + 1),
+                              .count = batch.count - 6 * (quad + 1)};
+            frame_.batches[index].count = 6 * quad;
+            if (above.count > 0)
+                frame_.batches.insert(frame_.batches.begin() + static_cast<std::ptrdiff_t>(index + 1), above);
+            for (std::size_t beneath = 0; beneath <= index; ++beneath) {
+                Batch& under = frame_.batches[beneath];
+                under.state.veil = veil;
+                if (!under.clear)
+                    continue;
+                const auto veiled = [&](std::uint8_t colour, float lift) {
+                    return static_cast<std::uint8_t>(std::lround(static_cast<float>(colour) * veil.keep + lift * 255));
+                };
+                under.clear = Color{veiled(under.clear->r, veil.red), veiled(under.clear->g, veil.green),
+                                    veiled(under.clear->b, veil.blue), under.clear->a};
+            }
+            std::erase_if(frame_.batches, [](const Batch& emptied) { return !emptied.clear && emptied.count == 0; });
+            return;
+        }
+    }
+}
+
 void Renderer::redrawWithin(const std::vector<PixelBox>& boxes) {
     const PixelBox screen = this->screen().whole();
     if (blits_) {
@@ -487,6 +602,7 @@ void Renderer::redrawWithin(const std::vector<PixelBox>& boxes) {
         // Drawn texel for pixel.
         apply({.blend = blends::replace});
         glBindTexture(GL_TEXTURE_2D, keptScreen_);
+        useProgram({}, false);
         glUniform2f(shareUniform_, 1, 1);
         const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, y}, colors::white}; };
         const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(0, 1), corner(1, 0), corner(1, 1)};
@@ -594,6 +710,7 @@ void Renderer::restoreContext() {
     keptScreen_ = 0;
     keptFramebuffer_ = 0;
     keptIsShown_ = false;
+    veiledProgram_ = 0;
     setUpContext();
 }
 

@@ -83,6 +83,11 @@ private:
     std::optional<Rect> opaqueCore(const Texture& texture, const Transform& toWindow, const Rect& box, const Rect& part,
                                    Color tint, Blend blend) const;
     void quad(const Transform& toClip, const Rect& box, const Rect& part, Color color);
+    /// Draws the last dim spread over the whole screen into the batches beneath it, where they blend in a way that
+    /// allows it, and leaves it out.
+    void foldVeil();
+    /// The sprite shader, or the one with a dim folded in.
+    void useProgram(const Veil& veil, bool premultipliedAlpha);
     /// Runs it only within the box, if one is given.
     void run(const Batch& batch, const PixelBox* within = nullptr);
     ScreenPixels screen() const { return {windowSize_, surfacePixels_}; }
@@ -125,6 +130,11 @@ private:
     std::vector<std::weak_ptr<Texture>> targets_;
     unsigned program_ = 0;
     int shareUniform_ = -1;
+    unsigned veiledProgram_ = 0;
+    int veiledShareUniform_ = -1;
+    int veilUniform_ = -1;
+    int veilByAlphaUniform_ = -1;
+    bool usesVeiled_ = false;
     /// Each frame begins with one.
     int screenClears_ = 0;
 };

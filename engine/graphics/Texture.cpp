@@ -118,6 +118,10 @@ Image widened(const Image& image, int width, int height) {
 Picture::Picture(Image decoded, bool exactSize)
     : image(std::move(decoded)), opaque(image.opaque()), ink(inkOf(image)),
       opaqueCore(opaque ? Rect() : opaqueCoreOf(image)) {
+    // A target's texels change as it is drawn into.
+    if (!exactSize && !image.pixels.empty() &&
+        std::ranges::all_of(image.pixels, [&](Color pixel) { return pixel == image.pixels.front(); }))
+        uniform = image.pixels.front();
     const int width = image.width;
     const int height = image.height;
     if (exactSize || image.pixels.empty() || (!isPowerOfTwo(width) && !isPowerOfTwo(height)))
@@ -162,6 +166,7 @@ void Texture::upload() {
     opaque_ = picture.opaque;
     inked_ = picture.ink;
     opaqueCore_ = picture.opaqueCore;
+    uniform_ = picture.uniform;
     share_ = picture.share;
     changeContent();
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ struct Picture {
     Rect ink;
     /// See `Texture::opaqueCore_`.
     Rect opaqueCore;
+    /// See `Texture::uniform_`.
+    std::optional<Color> uniform;
     /// How much of the image's width and height the picture fills.
     Vec2 share{1, 1};
 };
@@ -69,6 +72,7 @@ private:
     void drawnInto() {
         opaque_ = false;
         opaqueCore_ = {};
+        uniform_.reset();
         changeContent();
     }
 
@@ -93,6 +97,8 @@ private:
     Rect inked_;
     /// Where every texel that filtering may read is opaque, in the same shares; empty if that is too little to tell.
     Rect opaqueCore_;
+    /// The one colour of all its texels, where they have one, as a dim's picture does.
+    std::optional<Color> uniform_;
     std::uint64_t content_ = 0;
 };
 

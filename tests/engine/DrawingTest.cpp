@@ -531,6 +531,48 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftOutAndItsChangesDrawNoFrame) {
     EXPECT_TRUE(director().draw());
 }
 
+TEST_F(Drawing, ADimOverTheWholeScreenIsDrawnIntoWhatLiesBeneathWhereThatLooksTheSame) {
+    writePicture("busy.png", noise(200, 160, 255), window);
+    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
+    const Color dimTexel{31, 24, 58, 184};
+    writePicture("dim.png", {4, 4, dimTexel}, window);
+    addSprite("busy.png", window.centre());
+    addSprite("glass.png", {20, 20});
+    Sprite* lamp = addSprite("glass.png", {60, 40});
+    lamp->setBlend(blends::light);
+    lamp->setVisible(false);
+    Sprite* dim = addSprite("dim.png", window.centre());
+    addSprite("red.png", {80, 60});
+    frames();
+    director().draw();
+
+    dim->setVisible(false);
+    const Image under = screen();
+    const long drawnUnder = renderer().pixelsDrawn();
+    dim->setVisible(true);
+    const Image dimmed = screen();
+    // Drawn into the batches beneath it, the dim itself draws nothing.
+    EXPECT_EQ(renderer().pixelsDrawn(), drawnUnder);
+    const float keep = 1 - dimTexel.a / 255.0f;
+    for (std::size_t i = 0; i < under.pixels.size(); i += 97) {
+        const Color was = under.pixels[i];
+        const Color expected{static_cast<std::uint8_t>(std::lround(dimTexel.r + keep * was.r)),
+                             static_cast<std::uint8_t>(std::lround(dimTexel.g + keep * was.g)),
+                             static_cast<std::uint8_t>(std::lround(dimTexel.b + keep * was.b))};
+        // A red pixel lies over the dim.
+        if (was != colors::red) {
+            ASSERT_THAT(dimmed.pixels[i], Looks(expected)) << i;
+        }
+    }
+    EXPECT_EQ(pixel({80, 60}), colors::red);
+
+    // A lamp's light is not linear in what it lights, and so keeps the dim over it.
+    lamp->setVisible(true);
+    const Image lit = screen();
+    EXPECT_GE(renderer().pixelsDrawn(), drawnUnder + 200 * 160);
+    EXPECT_THAT(lit.pixels.front(), Looks(dimmed.pixels.front()));
+}
+
 TEST_F(Drawing, RepeatedStampsAllLandWhateverTheScreenShows) {
     renderer().setSkipsRepeatedFrames(true);
     writePicture("glass.png", {20, 20, {0, 0, 128, 128}});
