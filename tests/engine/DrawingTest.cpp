@@ -434,6 +434,9 @@ Image noise(int width, int height, int alpha, int salt = 0) {
     return image;
 }
 
+/// Of the stage's screen.
+constexpr long screenPixels = 200L * 160;
+
 long area(const std::vector<PixelBox>& boxes) {
     long sum = 0;
     for (const PixelBox& box : boxes)
@@ -492,7 +495,7 @@ TEST_F(Drawing, AFrameThatChangedInAFewPlacesIsDrawnThereOnlyAndShowsWhatAWholeO
             make(time);
             ASSERT_TRUE(director().draw()) << change;
         }
-        EXPECT_LT(area(renderer().redrawn()), 200 * 160 / 2) << change;
+        EXPECT_LT(area(renderer().redrawn()), screenPixels / 2) << change;
         const Image inBoxes = renderer().read(nullptr);
         renderer().setSkipsRepeatedFrames(false);
         EXPECT_TRUE(screen().pixels == inBoxes.pixels) << change;
@@ -517,7 +520,7 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftOutAndItsChangesDrawNoFrame) {
     EXPECT_TRUE(screen().pixels == shown.pixels);
     EXPECT_EQ(renderer().pixelsDrawn(), drawn);
     // The layer and the square beneath, drawn whole, would each take the screen again.
-    EXPECT_LT(drawn, 200 * 160 * 6 / 5);
+    EXPECT_LT(drawn, screenPixels * 6 / 5);
     EXPECT_EQ(pixel({1, 40}), colors::blue);
     EXPECT_EQ(pixel({99, 40}), colors::blue);
 
@@ -569,7 +572,7 @@ TEST_F(Drawing, ADimOverTheWholeScreenIsDrawnIntoWhatLiesBeneathWhereThatLooksTh
     // A lamp's light is not linear in what it lights, and so keeps the dim over it.
     lamp->setVisible(true);
     const Image lit = screen();
-    EXPECT_GE(renderer().pixelsDrawn(), drawnUnder + 200 * 160);
+    EXPECT_GE(renderer().pixelsDrawn(), drawnUnder + screenPixels);
     EXPECT_THAT(lit.pixels.front(), Looks(dimmed.pixels.front()));
 }
 
