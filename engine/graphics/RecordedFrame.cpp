@@ -19,27 +19,6 @@ int whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
 
-/// The lowest and the highest corner of a quad, in clip space.
-std::pair<Vec2, Vec2> extentOf(const Vertex* corners) {
-    Vec2 low = corners->position;
-    Vec2 high = corners->position;
-    for (int corner = 1; corner < 6; ++corner) {
-        low = {std::min(low.x, corners[corner].position.x), std::min(low.y, corners[corner].position.y)};
-        high = {std::max(high.x, corners[corner].position.x), std::max(high.y, corners[corner].position.y)};
-    }
-    return {low, high};
-}
-
-/// Whether a quad's corners take only two places across and two up. A quarter turn leaves a trace in floating point,
-/// far less than a pixel.
-bool isUpright(const Vertex* corners, Vec2 low, Vec2 high) {
-    const auto near = [](float a, float b) { return std::abs(a - b) <= 1e-4f; };
-    return std::all_of(corners, corners + 6, [&](const Vertex& vertex) {
-        return (near(vertex.position.x, low.x) || near(vertex.position.x, high.x)) &&
-               (near(vertex.position.y, low.y) || near(vertex.position.y, high.y));
-    });
-}
-
 /// From clip space to pixels along one side of the screen.
 float toPixels(float clipped, float pixels) {
     return std::clamp((clipped + 1) / 2 * pixels, -1.0f, pixels + 1);
@@ -142,6 +121,21 @@ void addChangedQuads(Damage& damage, const FrameBatch& was, const FrameBatch& is
 
 } // namespace
 
+QuadExtent extentOf(const Vertex* corners) {
+    Vec2 low = corners->position;
+    Vec2 high = corners->position;
+    for (int corner = 1; corner < 6; ++corner) {
+        low = {std::min(low.x, corners[corner].position.x), std::min(low.y, corners[corner].position.y)};
+        high = {std::max(high.x, corners[corner].position.x), std::max(high.y, corners[corner].position.y)};
+    }
+    const auto near = [](float a, float b) { return std::abs(a - b) <= 1e-4f; };
+    const bool upright = std::all_of(corners, corners + 6, [&](const Vertex& vertex) {
+        return (near(vertex.position.x, low.x) || near(vertex.position.x, high.x)) &&
+               (near(vertex.position.y, low.y) || near(vertex.position.y, high.y));
+    });
+    return {low, high, upright};
+}
+
 bool Batch::sharesStateWith(const Batch& other) const {
     return clear == other.clear && !state.target == !other.state.target && content == other.content &&
            state.blend == other.state.blend && state.channels == other.state.channels &&
@@ -184,9 +178,9 @@ PixelBox RecordedFrame::boxOf(const Batch& batch, std::size_t firstQuad, std::si
     Vec2 low{1, 1};
     Vec2 high{-1, -1};
     for (std::size_t quad = firstQuad; quad < firstQuad + quads; ++quad) {
-        const auto [quadLow, quadHigh] = extentOf(&vertices[batch.first + 6 * quad]);
-        low = {std::min(low.x, quadLow.x), std::min(low.y, quadLow.y)};
-        high = {std::max(high.x, quadHigh.x), std::max(high.y, quadHigh.y)};
+        const QuadExtent extent = extentOf(&vertices[batch.first + 6 * quad]);
+        low = {std::min(low.x, extent.low.x), std::min(low.y, extent.low.y)};
+        high = {std::max(high.x, extent.high.x), std::max(high.y, extent.high.y)};
     }
     // Widened by a pixel, so that no pixel whose centre it holds is left out.
     const PixelBox drawn{static_cast<int>(std::floor(toPixels(low.x, screen.pixels.width))) - 1,
@@ -207,9 +201,8 @@ Covers RecordedFrame::covers(const ScreenPixels& screen, long smallest) const {
         for (std::size_t quad = 0; quad < batch.quads(); ++quad) {
             // An upright quad overwrites every pixel whose centre it holds; one pixel in from its edges, that is
             // beyond doubt.
-            const Vertex* corners = &vertices[batch.first + 6 * quad];
-            const auto [low, high] = extentOf(corners);
-            if (!isUpright(corners, low, high))
+            const auto [low, high, upright] = extentOf(&vertices[batch.first + 6 * quad]);
+            if (!upright)
                 continue;
             const auto inward = [](float clipped, float pixels, int by) {
                 return static_cast<int>(std::ceil(toPixels(clipped, pixels) - 0.5f)) + by;

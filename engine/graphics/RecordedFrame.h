@@ -69,6 +69,16 @@ struct ScreenPixels {
     Rect clipOf(const PixelBox& box) const;
 };
 
+/// Where a quad's six corners lie, in clip space.
+struct QuadExtent {
+    Vec2 low;
+    Vec2 high;
+    /// Whether the corners take only two places across and two up, so that the quad fills the box between `low` and
+    /// `high`. A quarter turn leaves a trace in floating point, far less than a pixel.
+    bool upright = false;
+};
+QuadExtent extentOf(const Vertex* corners);
+
 /// Boxes that opaque quads overwrite pixel for pixel, each with the index of the batch that draws it.
 using Covers = std::vector<std::pair<std::size_t, PixelBox>>;
 

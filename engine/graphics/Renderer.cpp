@@ -537,13 +537,8 @@ void Renderer::foldVeil() {
     const auto coversScreen = [&](const Vertex* corners) {
         const bool evenTint =
             std::all_of(corners, corners + 6, [&](const Vertex& vertex) { return vertex.tint == corners->tint; });
-        Vec2 low = corners->position;
-        Vec2 high = corners->position;
-        for (int corner = 1; corner < 6; ++corner) {
-            low = {std::min(low.x, corners[corner].position.x), std::min(low.y, corners[corner].position.y)};
-            high = {std::max(high.x, corners[corner].position.x), std::max(high.y, corners[corner].position.y)};
-        }
-        return evenTint && low.x <= -1 + halfPixelAcross / 2 && high.x >= 1 - halfPixelAcross / 2 &&
+        const auto [low, high, upright] = extentOf(corners);
+        return evenTint && upright && low.x <= -1 + halfPixelAcross / 2 && high.x >= 1 - halfPixelAcross / 2 &&
                low.y <= -1 + halfPixelUp / 2 && high.y >= 1 - halfPixelUp / 2;
     };
     for (std::size_t index = std::min(lastPossible + 1, frame_.batches.size()); index-- > 0;) {

@@ -569,6 +569,13 @@ TEST_F(Drawing, ADimOverTheWholeScreenIsDrawnIntoWhatLiesBeneathWhereThatLooksTh
     }
     EXPECT_EQ(pixel({80, 60}), colors::red);
 
+    // Turned, it leaves the corners of the screen uncovered.
+    dim->setRotation(45);
+    const Image turned = screen();
+    EXPECT_GE(renderer().pixelsDrawn(), drawnUnder + screenPixels);
+    EXPECT_EQ(turned.pixels.front(), under.pixels.front());
+    dim->setRotation(0);
+
     // A lamp's light is not linear in what it lights, and so keeps the dim over it.
     lamp->setVisible(true);
     const Image lit = screen();
