@@ -30,12 +30,16 @@ void main() {
     vTint = tint;
 })";
 
-constexpr const char* fragmentShader = R"(
+/// What each fragment shader begins with.
+constexpr const char* fragmentPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+)";
+
+constexpr const char* fragmentShader = R"(
 uniform sampler2D picture;
 varying vec2 vTexel;
 varying vec4 vTint;
@@ -46,11 +50,6 @@ void main() {
 /// The same, with a dim that is drawn later over the whole screen added in: it keeps veil.a of the colour and adds
 /// veil.rgb, in proportion to alpha where the colour's alpha is premultiplied.
 constexpr const char* veiledFragmentShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D picture;
 uniform vec4 veil;
 uniform float veilByAlpha;
@@ -81,7 +80,8 @@ GLuint linkProgram(const char* fragment) {
     const GLuint program = glCreateProgram();
     for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragment}}) {
         const GLuint shader = glCreateShader(type);
-        glShaderSource(shader, 1, &source, nullptr);
+        const char* parts[] = {type == GL_FRAGMENT_SHADER ? fragmentPrecision : "", source};
+        glShaderSource(shader, 2, parts, nullptr);
         glCompileShader(shader);
         reportFailedCompile(shader);
         glAttachShader(program, shader);
