@@ -628,10 +628,7 @@ void Renderer::keepScreen(const PixelBox& box) {
         if (keptScreen_ == 0)
             glGenTextures(1, &keptScreen_);
         glBindTexture(GL_TEXTURE_2D, keptScreen_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        Texture::setSampling(true);
         // Copying the screen into a texture takes no channel that the screen may lack, and its alpha means nothing.
         const GLenum format = blits_ ? GL_RGBA : GL_RGB;
         const PixelBox screen = this->screen().whole();

@@ -63,6 +63,9 @@ private:
     /// Lets go of the GPU's copy; the pixels are fetched again when it is next drawn.
     void unload();
     void bindAsTarget();
+    /// Sets how the bound texture is sampled: clamped at its edges, and filtered linearly unless `nearest`, which
+    /// reads each texel as it is.
+    static void setSampling(bool nearest);
 
     /// Widens `inked_` by a box of the target, in points, that has been drawn into.
     void addInk(const Rect& points);
