@@ -142,6 +142,10 @@ bool Batch::sharesStateWith(const Batch& other) const {
            state.clip == other.state.clip && state.veil == other.state.veil;
 }
 
+bool Batch::drawsOpaque() const {
+    return !clear && !state.target && state.blend == blends::replace && state.channels == Channels::all;
+}
+
 bool Batch::drawsAs(const Batch& other) const {
     return sharesStateWith(other) && first == other.first && count == other.count;
 }
@@ -190,12 +194,28 @@ PixelBox RecordedFrame::boxOf(const Batch& batch, std::size_t firstQuad, std::si
     return drawn.met(area);
 }
 
+PixelBox RecordedFrame::tightBoxOf(const Batch& batch, const ScreenPixels& screen) const {
+    if (batch.clear)
+        return boxOf(batch, 0, 0, screen);
+    PixelBox reached;
+    for (std::size_t quad = 0; quad < batch.quads(); ++quad) {
+        const auto [low, high, upright] = extentOf(&vertices[batch.first + 6 * quad]);
+        const auto centres = [](float from, float to, float pixels) {
+            return std::pair(static_cast<int>(std::ceil(toPixels(from, pixels) - 0.5f)),
+                             static_cast<int>(std::floor(toPixels(to, pixels) + 0.5f)));
+        };
+        const auto [left, right] = centres(low.x, high.x, screen.pixels.width);
+        const auto [bottom, top] = centres(low.y, high.y, screen.pixels.height);
+        reached = reached.joined(upright ? PixelBox{left, bottom, right, top} : boxOf(batch, quad, 1, screen));
+    }
+    return reached.met(batch.state.clip ? screen.in(*batch.state.clip) : screen.whole());
+}
+
 Covers RecordedFrame::covers(const ScreenPixels& screen, long smallest) const {
     Covers covers;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const Batch& batch = batches[index];
-        if (batch.clear || batch.state.target || batch.state.blend != blends::replace ||
-            batch.state.channels != Channels::all)
+        if (!batch.drawsOpaque())
             continue;
         const PixelBox area = batch.state.clip ? screen.in(*batch.state.clip) : screen.whole();
         for (std::size_t quad = 0; quad < batch.quads(); ++quad) {

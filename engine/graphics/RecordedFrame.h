@@ -50,8 +50,12 @@ struct Batch {
     std::size_t first = 0;
     /// Of vertices, six to a quad.
     std::size_t count = 0;
+    /// Whether it is drawn by copying what it drew the same in earlier frames.
+    bool copied = false;
 
     std::size_t quads() const { return count / 6; }
+    /// Whether it draws on the screen with blending off, so that what it draws depends on nothing beneath.
+    bool drawsOpaque() const;
     /// Whether the two draw their quads in the same way, wherever they are.
     bool sharesStateWith(const Batch& other) const;
     bool drawsAs(const Batch& other) const;
@@ -92,6 +96,8 @@ struct RecordedFrame {
 
     /// Where `quads` of a batch's quads, from `firstQuad`, may draw on the screen, within its clip.
     PixelBox boxOf(const Batch& batch, std::size_t firstQuad, std::size_t quads, const ScreenPixels& screen) const;
+    /// The same for a whole batch, to the pixel where its quads are upright: the pixels whose centres they hold.
+    PixelBox tightBoxOf(const Batch& batch, const ScreenPixels& screen) const;
     /// Where the screen's opaque quads, drawn with blending off, overwrite every pixel; none smaller than `smallest`.
     Covers covers(const ScreenPixels& screen, long smallest) const;
     /// Leaves out the screen's quads that a later opaque quad hides wholly, and has those that it hides for the most

@@ -60,6 +60,14 @@ void main() {
     gl_FragColor = vec4(colour.rgb * veil.a + veil.rgb * mix(1.0, colour.a, veilByAlpha), colour.a);
 })";
 
+/// Copies a texture texel for pixel.
+constexpr const char* copyingFragmentShader = R"(
+uniform sampler2D picture;
+varying vec2 vTexel;
+void main() {
+    gl_FragColor = texture2D(picture, vTexel);
+})";
+
 /// A driver that rejects a shader says why in its info log, which is put on one line.
 void reportFailedCompile(GLuint shader) {
     GLint compiled = GL_FALSE;
@@ -176,20 +184,26 @@ Renderer::Renderer(Size surfacePixels)
       white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {}
 
 Renderer::~Renderer() {
-    if (program_ == 0)
+    if (sprite_.program == 0)
         return;
     glUseProgram(0);
-    glDeleteProgram(program_);
-    glDeleteProgram(veiledProgram_);
-    glDeleteFramebuffers(1, &keptFramebuffer_);
-    glDeleteTextures(1, &keptScreen_);
+    for (const Shader& shader : {sprite_, veiled_, copying_})
+        glDeleteProgram(shader.program);
+    for (const unsigned framebuffer : {keptFramebuffer_, keptLayerFramebuffer_})
+        glDeleteFramebuffers(1, &framebuffer);
+    for (const unsigned texture : {keptScreen_, keptLayerTexture_})
+        glDeleteTextures(1, &texture);
+}
+
+Renderer::Shader Renderer::makeShader(const char* fragment) {
+    const GLuint program = linkProgram(fragment);
+    return {program, glGetUniformLocation(program, "share")};
 }
 
 void Renderer::setUpContext() {
-    program_ = linkProgram(fragmentShader);
-    glUseProgram(program_);
-    usesVeiled_ = false;
-    shareUniform_ = glGetUniformLocation(program_, "share");
+    sprite_ = makeShader(fragmentShader);
+    glUseProgram(sprite_.program);
+    inUse_ = sprite_.program;
     // A context of version 3 can be had where 2 was asked for.
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     blits_ = version != nullptr && std::string_view(version).starts_with("OpenGL ES 3");
@@ -376,7 +390,7 @@ Size Renderer::pixelsOf(const TexturePtr& target) const {
 
 Size Renderer::bind(const TexturePtr& target) {
     if (!target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawsIntoKeptLayer_ ? keptLayerFramebuffer_ : 0);
         return surfacePixels_;
     }
     target->bindAsTarget();
@@ -384,7 +398,7 @@ Size Renderer::bind(const TexturePtr& target) {
 }
 
 bool Renderer::apply(const DrawState& state, const PixelBox* within) {
-    if (program_ == 0)
+    if (sprite_.program == 0)
         setUpContext();
     const Size pixels = bind(state.target);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
@@ -401,10 +415,11 @@ bool Renderer::apply(const DrawState& state, const PixelBox* within) {
 
     std::optional<PixelBox> scissor;
     if (state.clip) {
-        // A target is drawn upside down.
+        // A target is drawn upside down, and so is the kept layer.
         const PixelBox box = ScreenPixels{pointsOf(state.target), pixels}.in(*state.clip);
         const int rows = whole(pixels.height);
-        scissor = state.target ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
+        scissor = state.target || drawsIntoKeptLayer_ ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom}
+                                                      : box;
     }
     if (within)
         scissor = scissor ? scissor->met(*within) : *within;
@@ -420,6 +435,10 @@ bool Renderer::apply(const DrawState& state, const PixelBox* within) {
 }
 
 void Renderer::run(const Batch& batch, const PixelBox* within) {
+    if (batch.copied) {
+        runFromKeptLayer(batch, within);
+        return;
+    }
     if (!apply(batch.state, within))
         return;
     if (batch.clear) {
@@ -431,10 +450,17 @@ void Renderer::run(const Batch& batch, const PixelBox* within) {
     // It may have been let go since it was drawn.
     batch.state.texture->upload();
     glBindTexture(GL_TEXTURE_2D, batch.state.texture->texture_);
-    useProgram(batch.state.veil, batch.state.blend == blends::normal);
-    glUniform2f(usesVeiled_ ? veiledShareUniform_ : shareUniform_, batch.state.texture->share_.x,
+    glUniform2f(useProgram(batch.state.veil, batch.state.blend == blends::normal), batch.state.texture->share_.x,
                 batch.state.texture->share_.y);
     const Vertex* vertices = &frame_.vertices[batch.first];
+    if (drawsIntoKeptLayer_) {
+        // To the rasterizer, the screen's first row is its top one, as a target's is; drawn upside down, every pixel
+        // is drawn just as it is on the screen.
+        corners_.assign(vertices, vertices + batch.count);
+        for (Vertex& corner : corners_)
+            corner.position.y = -corner.position.y;
+        vertices = corners_.data();
+    }
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
     glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);
     glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->tint);
@@ -456,6 +482,9 @@ bool Renderer::endFrame() {
         if (screenClears_ > 1)
             foldVeil();
         frame_.leaveOutHidden(screen);
+        // Not in the first frame either.
+        if (screenClears_ > 1)
+            copyOpaqueLayer();
     }
     const bool compared = skipsRepeatedFrames_ && !drawsIntoTargets_ && shown_;
     Damage damage = compared ? changesBetween(*shown_, frame_, screen) : Damage(screen.whole());
@@ -484,6 +513,9 @@ bool Renderer::endFrame() {
             redrawn_ = {screen.whole()};
             pixelsDrawn_ = whole;
         }
+        pixelsCopied_ = 0;
+        for (const Batch& batch : frame_.batches)
+            pixelsCopied_ += batch.copied ? frame_.tightBoxOf(batch, screen).area() : 0;
     }
     if (!skipsRepeatedFrames_ || drawsIntoTargets_) {
         shown_.reset();
@@ -498,25 +530,95 @@ bool Renderer::endFrame() {
     return !repeats;
 }
 
-void Renderer::useProgram(const Veil& veil, bool premultipliedAlpha) {
-    if (veil.none()) {
-        if (usesVeiled_)
-            glUseProgram(program_);
-        usesVeiled_ = false;
+void Renderer::redrawNextFrame() {
+    shown_.reset();
+    keptLayer_.forget();
+}
+
+void Renderer::copyOpaqueLayer() {
+    const KeptLayer::Plan plan = keptLayer_.plan(frame_, screen());
+    if (!plan.kept.empty() && !keepInLayer(plan.kept, !plan.copied.empty())) {
+        keptLayer_.forget();
         return;
     }
-    // Made when first needed, which is never in the first frame.
-    if (veiledProgram_ == 0) {
-        veiledProgram_ = linkProgram(veiledFragmentShader);
-        veiledShareUniform_ = glGetUniformLocation(veiledProgram_, "share");
-        veilUniform_ = glGetUniformLocation(veiledProgram_, "veil");
-        veilByAlphaUniform_ = glGetUniformLocation(veiledProgram_, "veilByAlpha");
+    for (const auto& batches : {plan.copied, plan.kept}) {
+        for (const std::size_t index : batches)
+            frame_.batches[index].copied = true;
     }
-    if (!usesVeiled_)
-        glUseProgram(veiledProgram_);
-    usesVeiled_ = true;
+}
+
+bool Renderer::keepInLayer(const std::vector<std::size_t>& batches, bool holdsPixels) {
+    if (keptLayerTexture_ == 0 || keptLayerPixels_ != surfacePixels_) {
+        if (holdsPixels)
+            return false;
+        if (keptLayerTexture_ == 0)
+            glGenTextures(1, &keptLayerTexture_);
+        glBindTexture(GL_TEXTURE_2D, keptLayerTexture_);
+        Texture::setSampling(true);
+        const PixelBox screen = this->screen().whole();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.right, screen.top, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (keptLayerFramebuffer_ == 0)
+            glGenFramebuffers(1, &keptLayerFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, keptLayerFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptLayerTexture_, 0);
+        keptLayerPixels_ = surfacePixels_;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            keptLayerPixels_ = {};
+            return false;
+        }
+    }
+    drawsIntoKeptLayer_ = true;
+    for (const std::size_t index : batches)
+        run(frame_.batches[index]);
+    drawsIntoKeptLayer_ = false;
+    return true;
+}
+
+void Renderer::runFromKeptLayer(const Batch& batch, const PixelBox* within) {
+    if (!apply(batch.state, within))
+        return;
+    glBindTexture(GL_TEXTURE_2D, keptLayerTexture_);
+    glUniform2f(useCopying(), 1, 1);
+    // The same corners, each taking the texel of the pixel that it lies on; the layer is upside down.
+    corners_.clear();
+    for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
+        const Vec2 at = frame_.vertices[vertex].position;
+        corners_.push_back({at, {(at.x + 1) / 2, (1 - at.y) / 2}, colors::white});
+    }
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners_.front().position);
+    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners_.front().texel);
+    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners_.front().tint);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
+}
+
+int Renderer::use(const Shader& shader) {
+    if (inUse_ != shader.program)
+        glUseProgram(shader.program);
+    inUse_ = shader.program;
+    return shader.share;
+}
+
+int Renderer::useCopying() {
+    // Made when first needed, which is never in the first frame.
+    if (copying_.program == 0)
+        copying_ = makeShader(copyingFragmentShader);
+    return use(copying_);
+}
+
+int Renderer::useProgram(const Veil& veil, bool premultipliedAlpha) {
+    if (veil.none())
+        return use(sprite_);
+    // Made when first needed, which is never in the first frame.
+    if (veiled_.program == 0) {
+        veiled_ = makeShader(veiledFragmentShader);
+        veilUniform_ = glGetUniformLocation(veiled_.program, "veil");
+        veilByAlphaUniform_ = glGetUniformLocation(veiled_.program, "veilByAlpha");
+    }
+    const int share = use(veiled_);
     glUniform4f(veilUniform_, veil.red, veil.green, veil.blue, veil.keep);
     glUniform1f(veilByAlphaUniform_, premultipliedAlpha ? 1 : 0);
+    return share;
 }
 
 void Renderer::foldVeil() {
@@ -597,8 +699,7 @@ void Renderer::redrawWithin(const std::vector<PixelBox>& boxes) {
         // Drawn texel for pixel.
         apply({.blend = blends::replace});
         glBindTexture(GL_TEXTURE_2D, keptScreen_);
-        useProgram({}, false);
-        glUniform2f(shareUniform_, 1, 1);
+        glUniform2f(useCopying(), 1, 1);
         const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, y}, colors::white}; };
         const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(0, 1), corner(1, 0), corner(1, 1)};
         glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners->position);
@@ -702,7 +803,10 @@ void Renderer::restoreContext() {
     keptScreen_ = 0;
     keptFramebuffer_ = 0;
     keptIsShown_ = false;
-    veiledProgram_ = 0;
+    keptLayerTexture_ = 0;
+    keptLayerFramebuffer_ = 0;
+    veiled_ = {};
+    copying_ = {};
     setUpContext();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Blend.h"
+#include "engine/graphics/KeptLayer.h"
 #include "engine/graphics/RecordedFrame.h"
 #include "engine/graphics/Texture.h"
 
@@ -16,7 +17,8 @@ namespace engine {
 ///
 /// A frame's work is recorded and runs at its end, or sooner where something waits for it; what an opaque quad hides
 /// is then left out. A frame that would draw the screen exactly as the last one did may be left out too, and one that
-/// differs from it in a small part drawn there only, over a copy of the last.
+/// differs from it in a small part drawn there only, over a copy of the last. What opaque quads draw with blending off
+/// is copied, once it has stayed the same for a few frames, from a copy kept of it.
 class Renderer {
 public:
     explicit Renderer(Size surfacePixels);
@@ -64,8 +66,10 @@ public:
     const std::vector<PixelBox>& redrawn() const { return redrawn_; }
     /// How many pixels the last frame drawn drew, each batch counted over its whole box.
     long pixelsDrawn() const { return pixelsDrawn_; }
-    /// The next frame is drawn whatever it holds, as when the window was uncovered.
-    void redrawNextFrame() { shown_.reset(); }
+    /// How many of those were copied from what opaque quads drew the same in earlier frames.
+    long pixelsCopied() const { return pixelsCopied_; }
+    /// The next frame is drawn whatever it holds, as when the window was uncovered, and its opaque layer too.
+    void redrawNextFrame();
     /// Waits until the GPU has drawn everything.
     void finish();
     /// Every pixel of a target, or of the screen.
@@ -76,6 +80,13 @@ public:
     void restoreContext();
 
 private:
+    struct Shader {
+        unsigned program = 0;
+        /// Where the share of its texture that holds the picture goes.
+        int share = -1;
+    };
+
+    static Shader makeShader(const char* fragment);
     void setUpContext();
     /// Returns the batch that the next quad joins.
     Batch& batchFor(const TexturePtr& texture, Blend blend, const std::optional<Rect>& clip);
@@ -86,10 +97,21 @@ private:
     /// Draws the last dim spread over the whole screen into the batches beneath it, where they blend in a way that
     /// allows it, and leaves it out.
     void foldVeil();
-    /// The sprite shader, or the one with a dim folded in.
-    void useProgram(const Veil& veil, bool premultipliedAlpha);
+    /// The sprite shader, or the one with a dim folded in. Returns where the texture's share goes.
+    int useProgram(const Veil& veil, bool premultipliedAlpha);
+    int use(const Shader& shader);
+    /// The shader that copies a texture texel for pixel.
+    int useCopying();
     /// Runs it only within the box, if one is given.
     void run(const Batch& batch, const PixelBox* within = nullptr);
+    /// Has the frame's opaque batches that stayed the same for long enough copied from the kept layer, into which
+    /// it draws those that are new to it.
+    void copyOpaqueLayer();
+    /// Draws these batches into the kept layer, which it makes if need be. Returns false if that has to be made anew
+    /// while it holds pixels, or the driver cannot draw into it.
+    bool keepInLayer(const std::vector<std::size_t>& batches, bool holdsPixels);
+    /// Draws a batch's quads from the kept layer, texel for pixel.
+    void runFromKeptLayer(const Batch& batch, const PixelBox* within);
     ScreenPixels screen() const { return {windowSize_, surfacePixels_}; }
     /// Draws the last frame shown again from its copy, and this one over it within the boxes.
     void redrawWithin(const std::vector<PixelBox>& boxes);
@@ -126,15 +148,26 @@ private:
     bool blits_ = false;
     std::vector<PixelBox> redrawn_;
     long pixelsDrawn_ = 0;
+    /// The pixels of opaque batches that earlier frames drew the same, as big as the screen, with a framebuffer to
+    /// draw into it.
+    KeptLayer keptLayer_;
+    unsigned keptLayerTexture_ = 0;
+    unsigned keptLayerFramebuffer_ = 0;
+    Size keptLayerPixels_;
+    long pixelsCopied_ = 0;
+    /// Whether batches of the screen are being drawn into the kept layer, which stands for it then.
+    bool drawsIntoKeptLayer_ = false;
+    /// Room for the corners of a batch that is drawn otherwise than as it was recorded.
+    std::vector<Vertex> corners_;
     TexturePtr white_;
     std::vector<std::weak_ptr<Texture>> targets_;
-    unsigned program_ = 0;
-    int shareUniform_ = -1;
-    unsigned veiledProgram_ = 0;
-    int veiledShareUniform_ = -1;
+    Shader sprite_;
+    /// Made when first needed, as is the copying one.
+    Shader veiled_;
     int veilUniform_ = -1;
     int veilByAlphaUniform_ = -1;
-    bool usesVeiled_ = false;
+    Shader copying_;
+    unsigned inUse_ = 0;
     /// Each frame begins with one.
     int screenClears_ = 0;
 };

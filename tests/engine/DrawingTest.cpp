@@ -583,6 +583,54 @@ TEST_F(Drawing, ADimOverTheWholeScreenIsDrawnIntoWhatLiesBeneathWhereThatLooksTh
     EXPECT_THAT(lit.pixels.front(), Looks(dimmed.pixels.front()));
 }
 
+TEST_F(Drawing, WhatOpaquePicturesDrewTheSameIsCopiedAndComesBackAliveWhenTheyChange) {
+    // Enlarged, so that each pixel mixes texels; the board over the middle cuts the backdrop into clipped pieces.
+    writePicture("busy.png", noise(190, 150, 255), {95, 75});
+    writePicture("board.png", noise(168, 140, 255, 5), {84, 70});
+    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
+    Sprite* backdrop = addSprite("busy.png", window.centre());
+    backdrop->setScale(1.07f);
+    Sprite* board = addSprite("board.png", window.centre());
+    Sprite* glass = addSprite("glass.png", {20, 20});
+    director().draw();
+    // A few frames of which only the glass differs, which leave it where it was.
+    const auto later = [&] {
+        for (int frame = 1; frame <= 3; ++frame) {
+            glass->setPosition({20.0f + static_cast<float>(frame), 20});
+            director().draw();
+        }
+        glass->setPosition({20, 20});
+        return screen();
+    };
+    // The board's pixels, and the backdrop's where the board does not hide it; the pieces of the backdrop around the
+    // board share a ring of pixels with it, and so are not kept beside it.
+    constexpr long boardPixels = 168 * 140;
+
+    board->setVisible(false);
+    const Image withoutBoard = screen();
+    board->setVisible(true);
+    const Image withBoard = screen();
+    EXPECT_EQ(renderer().pixelsCopied(), 0);
+    EXPECT_TRUE(later().pixels == withBoard.pixels);
+    EXPECT_EQ(renderer().pixelsCopied(), boardPixels);
+
+    // Moved by a fraction of a pixel, the backdrop is drawn anew at once.
+    backdrop->setPosition(window.centre() + Vec2{0.3f, 0.2f});
+    const Image moved = screen();
+    EXPECT_EQ(renderer().pixelsCopied(), boardPixels);
+    EXPECT_FALSE(moved.pixels == withBoard.pixels);
+    EXPECT_TRUE(later().pixels == moved.pixels);
+    backdrop->setPosition(window.centre());
+    EXPECT_TRUE(screen().pixels == withBoard.pixels);
+
+    // As when a popup closes: what its board hid comes back.
+    board->setVisible(false);
+    EXPECT_TRUE(screen().pixels == withoutBoard.pixels);
+    EXPECT_EQ(renderer().pixelsCopied(), 0);
+    EXPECT_TRUE(later().pixels == withoutBoard.pixels);
+    EXPECT_EQ(renderer().pixelsCopied(), screenPixels);
+}
+
 TEST_F(Drawing, RepeatedStampsAllLandWhateverTheScreenShows) {
     renderer().setSkipsRepeatedFrames(true);
     writePicture("glass.png", {20, 20, {0, 0, 128, 128}});
