@@ -604,7 +604,7 @@ TEST_F(Drawing, WhatOpaquePicturesDrewTheSameIsCopiedAndComesBackAliveWhenTheyCh
     };
     // The board's pixels, and the backdrop's where the board does not hide it; the pieces of the backdrop around the
     // board share a ring of pixels with it, and so are not kept beside it.
-    constexpr long boardPixels = 168 * 140;
+    constexpr long boardPixels = 168L * 140;
 
     board->setVisible(false);
     const Image withoutBoard = screen();
