@@ -173,6 +173,13 @@ bool keepsBoxes(const Transform& toWindow) {
     return (none(x.y, x.x) && none(y.x, y.y)) || (none(x.x, x.y) && none(y.y, y.x));
 }
 
+/// Points the attributes at these vertices, six to a quad.
+void pointAttributesAt(const Vertex* vertices) {
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
+    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);
+    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->tint);
+}
+
 Rect meet(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
 }
@@ -461,9 +468,7 @@ void Renderer::run(const Batch& batch, const PixelBox* within) {
             corner.position.y = -corner.position.y;
         vertices = corners_.data();
     }
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
-    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->texel);
-    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->tint);
+    pointAttributesAt(vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 
@@ -547,20 +552,26 @@ void Renderer::copyOpaqueLayer() {
     }
 }
 
+void Renderer::makeScreenSized(unsigned& texture, unsigned* framebuffer, const PixelBox& screen, unsigned format) {
+    if (texture == 0)
+        glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    Texture::setSampling(true);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), screen.right, screen.top, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    if (framebuffer == nullptr)
+        return;
+    if (*framebuffer == 0)
+        glGenFramebuffers(1, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
 bool Renderer::keepInLayer(const std::vector<std::size_t>& batches, bool holdsPixels) {
     if (keptLayerTexture_ == 0 || keptLayerPixels_ != surfacePixels_) {
         if (holdsPixels)
             return false;
-        if (keptLayerTexture_ == 0)
-            glGenTextures(1, &keptLayerTexture_);
-        glBindTexture(GL_TEXTURE_2D, keptLayerTexture_);
-        Texture::setSampling(true);
-        const PixelBox screen = this->screen().whole();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.right, screen.top, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        if (keptLayerFramebuffer_ == 0)
-            glGenFramebuffers(1, &keptLayerFramebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, keptLayerFramebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptLayerTexture_, 0);
+        makeScreenSized(keptLayerTexture_, &keptLayerFramebuffer_, screen().whole(), GL_RGBA);
         keptLayerPixels_ = surfacePixels_;
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -586,9 +597,7 @@ void Renderer::runFromKeptLayer(const Batch& batch, const PixelBox* within) {
         const Vec2 at = frame_.vertices[vertex].position;
         corners_.push_back({at, {(at.x + 1) / 2, (1 - at.y) / 2}, colors::white});
     }
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners_.front().position);
-    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners_.front().texel);
-    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners_.front().tint);
+    pointAttributesAt(corners_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 
@@ -702,9 +711,7 @@ void Renderer::redrawWithin(const std::vector<PixelBox>& boxes) {
         glUniform2f(useCopying(), 1, 1);
         const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, y}, colors::white}; };
         const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(0, 1), corner(1, 0), corner(1, 1)};
-        glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners->position);
-        glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners->texel);
-        glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners->tint);
+        pointAttributesAt(corners);
         glDrawArrays(GL_TRIANGLES, 0, 6);
     }
 
@@ -726,21 +733,8 @@ void Renderer::redrawWithin(const std::vector<PixelBox>& boxes) {
 
 void Renderer::keepScreen(const PixelBox& box) {
     if (keptScreen_ == 0 || keptPixels_ != surfacePixels_) {
-        if (keptScreen_ == 0)
-            glGenTextures(1, &keptScreen_);
-        glBindTexture(GL_TEXTURE_2D, keptScreen_);
-        Texture::setSampling(true);
         // Copying the screen into a texture takes no channel that the screen may lack, and its alpha means nothing.
-        const GLenum format = blits_ ? GL_RGBA : GL_RGB;
-        const PixelBox screen = this->screen().whole();
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), screen.right, screen.top, 0, format,
-                     GL_UNSIGNED_BYTE, nullptr);
-        if (blits_) {
-            if (keptFramebuffer_ == 0)
-                glGenFramebuffers(1, &keptFramebuffer_);
-            glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptScreen_, 0);
-        }
+        makeScreenSized(keptScreen_, blits_ ? &keptFramebuffer_ : nullptr, screen().whole(), blits_ ? GL_RGBA : GL_RGB);
         keptPixels_ = surfacePixels_;
     }
     glDisable(GL_SCISSOR_TEST);

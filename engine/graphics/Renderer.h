@@ -110,6 +110,9 @@ private:
     /// Draws these batches into the kept layer, which it makes if need be. Returns false if that has to be made anew
     /// while it holds pixels, or the driver cannot draw into it.
     bool keepInLayer(const std::vector<std::size_t>& batches, bool holdsPixels);
+    /// Gives the texture the screen's size, to be read texel for pixel, and attaches it to the framebuffer if one is
+    /// given; each is made if it has no name yet. The framebuffer is left bound.
+    static void makeScreenSized(unsigned& texture, unsigned* framebuffer, const PixelBox& screen, unsigned format);
     /// Draws a batch's quads from the kept layer, texel for pixel.
     void runFromKeptLayer(const Batch& batch, const PixelBox* within);
     ScreenPixels screen() const { return {windowSize_, surfacePixels_}; }

@@ -28,7 +28,10 @@ RecordedFrame frameOf(const std::vector<Opaque>& pictures) {
         if (picture.clip)
             frame.batches.back().state.clip = screen.clipOf(*picture.clip);
         const auto corner = [&](int x, int y) {
-            return Vertex{{2.0f * static_cast<float>(x) / 200 - 1, 2.0f * static_cast<float>(y) / 160 - 1}, {}, {}};
+            return Vertex{{2 * static_cast<float>(x) / screen.pixels.width - 1,
+                           2 * static_cast<float>(y) / screen.pixels.height - 1},
+                          {},
+                          {}};
         };
         const PixelBox& box = picture.box;
         frame.vertices.insert(frame.vertices.end(),
