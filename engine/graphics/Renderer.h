@@ -62,6 +62,9 @@ public:
     bool endFrame();
     /// For a host that keeps showing the last frame for as long as it presents no new one.
     void setSkipsRepeatedFrames(bool skips) { skipsRepeatedFrames_ = skips; }
+    /// What the screen holds when the next frame begins: the frame drawn `frames` frames before it, as a surface that
+    /// keeps its pixels or tells their age does, or, at 0, nothing to count on. The host says so before each frame.
+    void setSurfaceAge(int frames) { surfaceAge_ = frames; }
     /// Where the last frame drawn was drawn: the whole screen, or the boxes where it differed from the one before.
     const std::vector<PixelBox>& redrawn() const { return redrawn_; }
     /// How many pixels the last frame drawn drew, each batch counted over its whole box.
@@ -140,6 +143,7 @@ private:
     /// Whether the frame draws into a texture, and so is never left out.
     bool drawsIntoTargets_ = false;
     bool skipsRepeatedFrames_ = false;
+    int surfaceAge_ = 0;
     /// The last frame that drew the screen, unless it has to be drawn anew.
     std::optional<RecordedFrame> shown_;
     /// A copy of the last frame shown, where `keptIsShown_` says so, and a framebuffer to copy it through.
