@@ -1,6 +1,5 @@
 #include "Classes/rooms/common/TaskSceneFrame.h"
 
-#include "Classes/characters/Characters.h"
 #include "Classes/frame/LabelCoins.h"
 #include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
@@ -37,8 +36,7 @@ void TaskSceneFrame::Create_Loading_Screen() {
 
 void TaskSceneFrame::ccTouchesMoved(const Touch& touch) {
     logTouch(touch);
-    for (Characters* watcher : watchers_)
-        watcher->fun_eyeRotateStart(touch.location);
+    watchers_.follow(touch.location);
     // What is carried stops short of the back button: behind it, every try to pick it up would leave the task.
     if (!backButton_->windowBox().contains(touch.location))
         touchMoved(touch);
@@ -46,14 +44,12 @@ void TaskSceneFrame::ccTouchesMoved(const Touch& touch) {
 
 void TaskSceneFrame::ccTouchesEnded(const Touch& touch) {
     logTouch(touch);
-    for (Characters* watcher : watchers_)
-        watcher->fun_eyeRotateStop();
+    watchers_.rest();
     touchEnded(touch);
 }
 
 void TaskSceneFrame::watchFinger(const CharacterWalkIn& family) {
-    for (Characters* member : family.members())
-        watchFinger(*member);
+    watchers_.add(family.members());
 }
 
 void TaskSceneFrame::replaceWith(SceneFactory next) {

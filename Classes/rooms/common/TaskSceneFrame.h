@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/characters/FingerWatch.h"
 #include "Classes/frame/Props.h"
 #include "Classes/frame/TouchLock.h"
 #include "Classes/rooms/common/ExitSequence.h"
@@ -8,7 +9,6 @@
 
 namespace wobbly {
 
-class Characters;
 class CharacterWalkIn;
 class LoadingOverlay;
 
@@ -57,7 +57,7 @@ protected:
     Sprite& background() const { return *background_; }
     MenuItem& backButton() const { return *backButton_; }
     /// The character's eyes follow the finger from now on.
-    void watchFinger(Characters& character) { watchers_.push_back(&character); }
+    void watchFinger(Characters& character) { watchers_.add(character); }
     void watchFinger(const CharacterWalkIn& family);
     /// Tells the house that the task is done.
     void finishTask() const { game.progress(setup_.task) = Progress::finished; }
@@ -87,7 +87,7 @@ private:
     Sprite* background_ = nullptr;
     MenuItem* backButton_ = nullptr;
     LoadingOverlay* overlay_ = nullptr;
-    std::vector<Characters*> watchers_;
+    FingerWatch watchers_;
 };
 
 /// The scale of the round buttons of the task scenes.
