@@ -76,7 +76,7 @@ void LevelScreen::InappChecking() {
 }
 
 void LevelScreen::Generate_Drops() {
-    if (game.View11_Done == Progress::toDo)
+    if (game.progress(Task::bath) == Progress::toDo)
         dripFromShower(house_.page(Room::bathroom), 492, 42);
 }
 

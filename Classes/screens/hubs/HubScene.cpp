@@ -4,6 +4,7 @@
 #include "Classes/frame/Popup.h"
 #include "Classes/frame/TouchLog.h"
 #include "Classes/frame/demoClass.h"
+#include "Classes/rooms/common/CharacterWalkIn.h"
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "Classes/screens/house/Celebrations.h"
 #include "Classes/screens/house/TaskTable.h"
@@ -31,11 +32,17 @@ void HubScene::addGoldStar(Task task) {
         goldStars_[task] = addParticles(*this, "Glodstar.plist", factsOf(task).sparkleAt, starsZ);
 }
 
+void HubScene::watchFinger(const CharacterWalkIn& family) {
+    watchers_.add(family.members());
+}
+
 bool HubScene::celebrate(Task task) {
     if (!burstIfFinished(task, *this, starsZ))
         return false;
     if (const auto star = goldStars_.extract(task))
         star.mapped()->removeFromParent();
+    if (factsOf(task).cheered)
+        cheer();
     return true;
 }
 
@@ -67,11 +74,13 @@ void HubScene::ccTouchesBegan(const Touch& touch) {
 
 void HubScene::ccTouchesMoved(const Touch& touch) {
     logTouch(touch);
+    watchers_.follow(touch.location);
     touchMoved(touch.location);
 }
 
 void HubScene::ccTouchesEnded(const Touch& touch) {
     logTouch(touch);
+    watchers_.rest();
     touchEnded();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/characters/FingerWatch.h"
 #include "Classes/frame/GlobalGameState.h"
 #include "Classes/frame/RewardBurst.h"
 #include "Classes/frame/TouchLock.h"
@@ -10,6 +11,7 @@
 
 namespace wobbly {
 
+class CharacterWalkIn;
 class LoadingOverlay;
 class SettingPanel;
 
@@ -30,8 +32,13 @@ protected:
     static bool isMended(Task task) { return game.progress(task) >= Progress::celebrated; }
     /// Marks the task's object, unless that is mended.
     void addGoldStar(Task task);
-    /// If the task has just been finished, a burst takes the place of its gold star. Returns whether it had.
+    /// The family's eyes follow the finger from now on.
+    void watchFinger(const CharacterWalkIn& family);
+    /// If the task has just been finished, a burst takes the place of its gold star, and the room's child cheers if
+    /// the task table says so. Returns whether it had.
     bool celebrate(Task task);
+    /// The room's child cheers.
+    virtual void cheer() {}
     /// Showers the room, if that is due. Returns whether it was.
     bool celebrateRoom();
     /// Brings the loading cover. The task that was chosen last opens 2 s after the first choice.
@@ -49,6 +56,7 @@ private:
     int drawerZ_;
     Task chosenTask_{};
     std::map<Task, ParticleSystem*> goldStars_;
+    FingerWatch watchers_;
     SettingPanel* drawer_ = nullptr;
     LoadingOverlay* overlay_ = nullptr;
 };

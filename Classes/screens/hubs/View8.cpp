@@ -9,7 +9,6 @@ using namespace furnishings::bathroom;
 
 constexpr int frontZ = 3;
 constexpr GridPoint doorHintPlace = gridCentre;
-constexpr GridPoint doorBurstPlace{768, 411};
 
 constexpr CharacterWalkIn::Plan familyPlaces{{
     {{{{640, 20}}, {{0, 140}}, {{220, -60}}}},
@@ -17,6 +16,10 @@ constexpr CharacterWalkIn::Plan familyPlaces{{
     {{{{600, 20}}, {{-50, 140}}, {{220, -30}, 0.8}}},
     {{{{600, 20}}, {{-50, 120}}, {{170, -30}}}},
 }};
+
+bool toDo(Task task) {
+    return game.progress(task) == Progress::toDo;
+}
 
 void showHint(ParticleSystem* hint, Vec2 position) {
     if (hint) {
@@ -41,9 +44,10 @@ void View8::buildRoom() {
     showerHint_ = addHint(Task::bath);
     doorHint_ = addHint(Task::door);
     family_ = CharacterWalkIn(*this, frontZ, CharacterWalkIn::groupOf(familyPlaces));
+    watchFinger(family_);
 
     schedule(&View8::Particals, 3);
-    if (game.View11_Done == Progress::toDo)
+    if (toDo(Task::bath))
         schedule(&View8::Generate_Drops, 1);
     schedule(&View8::CheckLevel);
 }
@@ -51,7 +55,7 @@ void View8::buildRoom() {
 void View8::addDoor() {
     if (isMended(Task::door)) {
         hangPaintedDoor(*this);
-    } else if (game.View12_Done == Progress::toDo) {
+    } else if (toDo(Task::door)) {
         addProp(*this, oldDoor);
         for (const LoosePiece& piece : {firstPiece, secondPiece, lastPiece})
             addProp(*this, piece.prop)->run(fallOff(piece));
@@ -59,10 +63,9 @@ void View8::addDoor() {
 }
 
 ParticleSystem* View8::addHint(Task task) {
-    if (isMended(task))
+    if (!toDo(task))
         return nullptr;
-    const bool toDo = game.progress(task) == Progress::toDo;
-    ParticleSystem* hint = addParticles(*this, toDo ? "Glodstar.plist" : "Z_starsHit.plist", gridCentre, frontZ);
+    ParticleSystem* hint = addParticles(*this, "Glodstar.plist", gridCentre, frontZ);
     hint->stop();
     return hint;
 }
@@ -72,10 +75,10 @@ void View8::Generate_Drops() {
 }
 
 void View8::Particals() {
-    if (showersTurn_ && game.View11_Done == Progress::toDo) {
+    if (showersTurn_ && toDo(Task::bath)) {
         showHint(showerHint_, shower.at);
         stopHint(doorHint_);
-    } else if (!showersTurn_ && game.View12_Done == Progress::toDo) {
+    } else if (!showersTurn_ && toDo(Task::door)) {
         showHint(doorHint_, doorHintPlace);
         stopHint(showerHint_);
     }
@@ -83,26 +86,14 @@ void View8::Particals() {
 }
 
 void View8::CheckLevel() {
-    if (game.View11_Done == Progress::finished) {
-        showHint(showerHint_, shower.at);
-        game.View11_Done = Progress::celebrated;
-    } else if (game.View12_Done == Progress::finished) {
+    // One burst a frame, the bath's first.
+    if (!celebrate(Task::bath) && celebrate(Task::door))
         hangPaintedDoor(*this);
-        showHint(doorHint_, doorBurstPlace);
-        game.View12_Done = Progress::celebrated;
-    }
     celebrateRoom();
 }
 
 void View8::touchMoved(Vec2 point) {
     tub_->setPosition(point);
-    for (Characters* member : family_.members())
-        member->fun_eyeRotateStart(point);
-}
-
-void View8::touchEnded() {
-    for (Characters* member : family_.members())
-        member->fun_eyeRotateStop();
 }
 
 } // namespace wobbly

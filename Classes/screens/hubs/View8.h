@@ -21,11 +21,10 @@ private:
     void CheckLevel();
 
     void touchMoved(Vec2 point) override;
-    void touchEnded() override;
 
     Sprite* tub_ = nullptr;
     CharacterWalkIn family_;
-    /// Gold stars for a task that is to do, a burst for one that has just been finished, and otherwise null.
+    /// Gold stars for a task that is to do, and otherwise null.
     ParticleSystem* showerHint_ = nullptr;
     ParticleSystem* doorHint_ = nullptr;
     bool showersTurn_ = true;

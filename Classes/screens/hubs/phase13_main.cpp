@@ -1,6 +1,7 @@
 #include "Classes/screens/hubs/phase13_main.h"
 
 #include "Classes/screens/house/RoomEffects.h"
+#include "Classes/screens/house/TaskTable.h"
 
 namespace wobbly {
 namespace {
@@ -14,6 +15,7 @@ constexpr CharacterWalkIn::Plan familyPlaces{{
     {{{{300, 100}}, {{500, 100}}, {{400, 0}}}},
 }};
 
+/// Where a touch opens a task, mended or not. Not the pictures' boxes: the shade leaves its area once it is mended.
 struct TouchArea {
     Task task;
     Rect box;
@@ -59,13 +61,17 @@ void phase13_main::chnage_bg() {
 }
 
 void phase13_main::check_phase() {
-    for (const TouchArea& area : touchAreas) {
-        if (celebrate(area.task))
-            family_.Hand_Moving();
+    for (const TaskFacts& facts : allTaskFacts()) {
+        if (facts.room == Room::lampRoom)
+            celebrate(facts.task);
     }
     showMendedThings();
     if (celebrateRoom())
         endTouches();
+}
+
+void phase13_main::cheer() {
+    family_.Hand_Moving();
 }
 
 void phase13_main::touchBegan(Vec2 point) {

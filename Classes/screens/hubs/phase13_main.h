@@ -16,6 +16,7 @@ private:
     /// The wall breaks open.
     void chnage_bg();
     void check_phase();
+    void cheer() override;
     void touchBegan(Vec2 point) override;
 
     Sprite* background_ = nullptr;

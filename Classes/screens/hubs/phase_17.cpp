@@ -32,7 +32,7 @@ void phase_17::buildRoom() {
     addCharacter(*this, Outfit::father, grid(260, 120), familyZ, Family::hippo);
     addCharacter(*this, Outfit::child, grid(680, 50), familyZ, Family::hippo);
 
-    if (game.pahse18_complated != Progress::toDo)
+    if (game.progress(Task::picture) != Progress::toDo)
         hangFrame();
     if (isMended(Task::aquarium))
         set_animation(*this);

@@ -67,11 +67,20 @@ TEST_F(Hubs, AFingerInTheBathroomCarriesTheTubAndOpensNothing) {
     visit(play, View8::scene);
     play.tapOn("View8_shawer.png");
     play.tapOn("View8_object-01.png");
-    play.back();
     EXPECT_THAT(play.find("View8_bath-tub.png"), IsAt(665, 225));
-    play.drag({600, 200}, {500, 300});
+
+    const auto family = shownNodes<Characters>();
+    ASSERT_EQ(family.size(), 3);
+    const auto eyesOffRest = [&, rest = family[0]->part(BodyPart::leftEyeBall).position()] {
+        return (family[0]->part(BodyPart::leftEyeBall).position() - rest).length();
+    };
+    play.down({600, 200});
+    play.slideTo({500, 300});
+    EXPECT_GT(eyesOffRest(), 0.3) << "the family watches the finger";
+    play.up();
     EXPECT_THAT(play.find("View8_bath-tub.png"), IsAt(500, 300));
     play.wait(3);
+    EXPECT_LT(eyesOffRest(), 0.01);
     EXPECT_EQ(play.scene(), "View8");
     EXPECT_FALSE(play.sees(cover));
 }
@@ -85,7 +94,8 @@ TEST_F(Hubs, TheBathroomCelebratesAndShowsThePaintedDoor) {
     constexpr Color paint{240, 120, 160};
     leave();
     doorPhoto.photoSave({make<ColorLayer>(paint).get()});
-    returnFrom(Task::door, View8::scene, {768, 411});
+    returnFrom(Task::door, View8::scene, {101, 407});
+    EXPECT_THAT(play.heard(), ElementsAre("Partical.mp3"));
     EXPECT_PRED3(similar, play.pixel({100, 600}), paint, 12);
     EXPECT_EQ(game.View11_Done, Progress::roomCelebrated);
     EXPECT_EQ(game.View12_Done, Progress::roomCelebrated);
