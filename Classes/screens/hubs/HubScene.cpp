@@ -84,4 +84,8 @@ void HubScene::ccTouchesEnded(const Touch& touch) {
     touchEnded();
 }
 
+void HubScene::keyBackClicked() {
+    drawer_->pressHome();
+}
+
 } // namespace wobbly

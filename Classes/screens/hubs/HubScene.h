@@ -51,6 +51,8 @@ private:
     void ccTouchesBegan(const Touch& touch) final;
     void ccTouchesMoved(const Touch& touch) final;
     void ccTouchesEnded(const Touch& touch) final;
+    /// Does what the drawer's home button does.
+    void keyBackClicked() final;
 
     Room room_;
     int drawerZ_;

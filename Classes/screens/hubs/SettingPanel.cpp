@@ -45,7 +45,12 @@ void SettingPanel::init() {
     addToTray("setting_multy.png", 2, &SettingPanel::openLanguages);
     addToTray("setting_camera.png", 3, &SettingPanel::takeScreenshot);
     soundButton_ = addToTray(soundPicture(), 4, &SettingPanel::switchSound);
-    addToTray("setting_home.png", 5, &SettingPanel::goHome);
+    homeButton_ = addToTray("setting_home.png", 5, &SettingPanel::goHome);
+}
+
+void SettingPanel::pressHome() const {
+    if (visible())
+        homeButton_->activate();
 }
 
 MenuItem* SettingPanel::addToTray(std::string_view picture, int place, void (SettingPanel::*onPress)()) {

@@ -270,6 +270,44 @@ TEST_F(Hubs, ASecondTapUnderTheCoverChangesTheTask) {
     EXPECT_EQ(play.scene(), "phase15");
 }
 
+TEST_F(Hubs, TheBackKeyLeavesEachRoomAsItsHomeButtonDoes) {
+    constexpr GridPoint knob{950, 704};
+    constexpr GridPoint homeButton{950, 700};
+    visit(play, View8::scene);
+    play.tap(knob);
+    play.wait(0.6);
+    play.heard();
+    play.tap(homeButton);
+    ASSERT_EQ(play.scene(), "MainScreen") << "the home button, by touch";
+    const std::vector<std::string> homeSounds = play.heard();
+    EXPECT_THAT(homeSounds, Contains("Other Button.mp3"));
+
+    for (SceneFactory hub : {&View8::scene, &phase13_main::scene, &phase_17::scene, &phase_23::scene}) {
+        visit(play, hub);
+        const std::string name = play.scene();
+        play.back();
+        EXPECT_EQ(play.scene(), "MainScreen") << name;
+        EXPECT_EQ(play.heard(), homeSounds) << name;
+    }
+}
+
+TEST_F(Hubs, TheBackKeyLeavesNoRoomFromUnderAPopupOrTheCover) {
+    visit(play, phase_17::scene);
+    play.tap({950, 704});
+    play.wait(0.6);
+    play.tap({950, 364});
+    ASSERT_TRUE(game.multi_lang_open);
+    play.back();
+    EXPECT_FALSE(game.multi_lang_open);
+    EXPECT_EQ(play.scene(), "phase_17") << "the popup closes, and only it";
+
+    play.tap({200, 264});
+    play.wait(1);
+    play.back();
+    play.wait(1.6);
+    EXPECT_EQ(play.scene(), "phase_20_main") << "the aquarium opens as chosen";
+}
+
 /// A bare room that counts the taps it gets.
 class TapCounter final : public HubScene, public SceneMaker<TapCounter> {
 public:
