@@ -74,7 +74,7 @@ void forgetProgress() {
     game.IsFirstRun = true;
     game.scrow_check = false;
     for (const ProgressFlag& progress : progressFlags)
-        game.*progress.flag = Progress::toDo;
+        game.progress(progress.task) = Progress::toDo;
 }
 
 void addCloud(Node& parent, const Cloud& cloud) {
