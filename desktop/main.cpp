@@ -1,6 +1,7 @@
 #include "Classes/frame/GameApplication.h"
 #include "desktop/Controls.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/LostWindow.h"
 #include "desktop/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameClock.h"
@@ -75,6 +76,7 @@ private:
 
 void play(const Options& options) {
     const std::jthread fontLookup = Typesetter::startFontLookup();
+    watchForLostWindow();
     const Video video;
     const WindowSize size = video.windowSize(options);
     video.findOpenGl();
@@ -96,6 +98,7 @@ void play(const Options& options) {
             }
         });
         window.emplace(options);
+        quitWhenLost();
         starting.join();
         if (failure)
             std::rethrow_exception(failure);
