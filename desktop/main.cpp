@@ -1,4 +1,5 @@
 #include "Classes/frame/GameApplication.h"
+#include "desktop/AlsaMessages.h"
 #include "desktop/Controls.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/LostWindow.h"
@@ -83,6 +84,7 @@ void play(const Options& options) {
     // In this order, so that the engine goes first and the window, with SDL, last.
     std::optional<Window> window;
     HeldLog log(options.verbose ? LogSink(logToStandardError) : LogSink());
+    silenceAlsa();
     DesktopHost host(options);
     std::optional<Engine> engine;
     {
