@@ -1,6 +1,8 @@
 #include "Classes/frame/GameApplication.h"
+#include "desktop/AlsaMessages.h"
 #include "desktop/Controls.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/LostWindow.h"
 #include "desktop/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameClock.h"
@@ -75,12 +77,14 @@ private:
 
 void play(const Options& options) {
     const std::jthread fontLookup = Typesetter::startFontLookup();
+    watchForLostWindow();
     const Video video;
     const WindowSize size = video.windowSize(options);
     video.findOpenGl();
     // In this order, so that the engine goes first and the window, with SDL, last.
     std::optional<Window> window;
     HeldLog log(options.verbose ? LogSink(logToStandardError) : LogSink());
+    silenceAlsa();
     DesktopHost host(options);
     std::optional<Engine> engine;
     {
@@ -96,6 +100,7 @@ void play(const Options& options) {
             }
         });
         window.emplace(options);
+        quitWhenLost();
         starting.join();
         if (failure)
             std::rethrow_exception(failure);

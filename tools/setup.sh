@@ -3,14 +3,14 @@
 
 play_packages=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-mixer-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-mixer-dev libx11-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libpango1.0-dev libcairo2-dev librsvg2-dev libbox2d-dev libspng-dev libpugixml-dev libfmt-dev
     fonts-quicksand fonts-comic-neue fonts-noto-core fonts-wqy-microhei
 )
 check_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev clang-format clang-tidy xvfb xauth xdotool openjdk-17-jdk-headless
-    libx11-dev libxdamage-dev libpng-dev
+    libxdamage-dev libpng-dev
 )
 
 is_installed() {

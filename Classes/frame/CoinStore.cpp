@@ -1,5 +1,6 @@
 #include "Classes/frame/KOVRewards.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Store.h"
 
 #include <algorithm>
@@ -24,6 +25,15 @@ void KOVRewards::EarnCoins(int coins) {
 
 void KOVRewards::DeductCoins(int coins) {
     changeBalance(-static_cast<long long>(coins));
+}
+
+int KOVRewards::loadCoins() {
+    const int balance = getCoins();
+    if (balance >= 0)
+        return balance;
+    engine::logWarning("{} was {}; it starts at 0", balanceKey, balance);
+    engine::store().setInt(balanceKey, 0);
+    return 0;
 }
 
 int KOVRewards::getCoins() {

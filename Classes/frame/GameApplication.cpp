@@ -48,7 +48,7 @@ void GameApplication::didFinishLaunching() {
 
     if (!store().getBool(launchedKey))
         writeFirstLaunchDefaults();
-    game.totalGameCoin = KOVRewards::getCoins();
+    game.totalGameCoin = KOVRewards::loadCoins();
     game.LanguageID = preferredLanguage();
 
     director().setFrameInterval(1.0 / 60);

@@ -15,6 +15,9 @@ public:
     static void EarnCoins(int coins);
     static void DeductCoins(int coins);
     static int getCoins();
+    /// The balance at start-up. One below zero, which the game never leaves but a file edited by hand may hold, is
+    /// read as 0 and logged.
+    static int loadCoins();
 
 private:
     void init() override;

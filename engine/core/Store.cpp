@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 // The file is one "key=value" line for each key, then this line, without which it was cut short.
-constexpr std::string_view lastLine = "end\n";
+constexpr std::string_view lastLine = "end";
 } // namespace
 
 Store::Store(std::string path) : path_(std::move(path)) {
@@ -40,7 +40,7 @@ void Store::flush() {
     std::string text;
     for (const auto& [key, value] : values_)
         text += fmt::format("{}={}\n", key, value);
-    text += lastLine;
+    text += fmt::format("{}\n", lastLine);
     if (replaceFile(path_, text))
         dirty_ = false;
     else
@@ -48,19 +48,27 @@ void Store::flush() {
 }
 
 bool Store::parse(std::string_view text) {
-    while (text != lastLine) {
+    for (;;) {
         const auto lineEnd = text.find('\n');
-        const auto equals = text.substr(0, lineEnd).rfind('=');
-        if (lineEnd == text.npos || equals == text.npos)
+        if (lineEnd == text.npos)
+            return false;
+        std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(lineEnd + 1);
+        // A file that was copied through another system may end its lines in "\r\n".
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line == lastLine)
+            return text.empty();
+        const auto equals = line.rfind('=');
+        if (equals == line.npos)
             return false;
         int value = 0;
-        const auto [end, error] = std::from_chars(&text[equals + 1], &text[lineEnd], value);
-        if (error != std::errc{} || end != &text[lineEnd])
+        const auto digits = line.substr(equals + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || end != digits.data() + digits.size())
             return false;
-        values_.emplace(text.substr(0, equals), value);
-        text.remove_prefix(lineEnd + 1);
+        values_.emplace(line.substr(0, equals), value);
     }
-    return true;
 }
 
 void Store::setAside() {

@@ -96,6 +96,15 @@ TEST_F(Stores, KeepWhatWasFlushedAndNothingElse) {
     EXPECT_EQ(second.getInt("late"), 0);
 }
 
+TEST_F(Stores, LinesEndingInCarriageReturnAndNewlineReadAsTheSameLines) {
+    writeFile("store.txt", "coins=5\r\nlevel=-3\nend\r\n");
+    const Store store(path);
+    EXPECT_EQ(store.getInt("coins"), 5);
+    EXPECT_EQ(store.getInt("level"), -3);
+    EXPECT_THAT(log(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
 TEST_F(Stores, ADamagedOneReadsAsEmptyAndIsSetAsideNotOverwritten) {
     const std::string damaged[] = {"", "coins=5\n", "coins=5\nlevel=", "coins=5\nlevel=99999999999\nend\n",
                                    std::string(64, '\0')};

@@ -1,5 +1,6 @@
 #include "Classes/frame/KOVRewards.h"
 #include "Classes/screens/CustomInApp.h"
+#include "engine/core/Files.h"
 #include "tests/support/Player.h"
 
 #include <climits>
@@ -19,6 +20,18 @@ TEST(Coins, TheBalanceStopsAtTheEndsOfAnIntAndTheCounterFollows) {
     EXPECT_THAT(play.texts(), Contains("-7"));
     KOVRewards::DeductCoins(INT_MAX);
     EXPECT_EQ(KOVRewards::getCoins(), INT_MIN);
+}
+
+TEST(Coins, ABalanceBelowZeroInAFileEditedByHandStartsAt0AndIsLogged) {
+    const rehearse::TemporaryDirectory saves;
+    ASSERT_TRUE(
+        engine::replaceFile(saves.path() + "/progress.txt", "TotalCoinsInGame=-40\nisGameLaunchFirstTime=1\nend\n"));
+    Player play({.dataDirectory = saves.path()});
+    EXPECT_EQ(KOVRewards::getCoins(), 0);
+    EXPECT_THAT(play.log(), Contains(testing::HasSubstr("TotalCoinsInGame was -40")));
+    play.wait(7);
+    EXPECT_THAT(play.texts(), Contains("0"));
+    EXPECT_THAT(play.texts(), Not(Contains("-40")));
 }
 
 TEST(Coins, ASetCostsItsWholePriceAndStaysBought) {

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A window destroyed from outside ends the game as closing it does: with exit status 0 and no error, shown or hidden.
+# usage: lost.sh PROGRAM
+set -euo pipefail
+program=$1
+
+if [[ ! -v scratch ]]; then
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    scratch=$scratch xvfb-run -a -s "-screen 0 1000x700x24" "$0" "$@"
+    exit
+fi
+
+fail() {
+    echo "FAILED: $1"
+    tail -n 20 "$scratch/log"
+    exit 1
+}
+
+# await WHAT COMMAND...
+await() {
+    local deadline=$((SECONDS + 30))
+    until "${@:2}" &>/dev/null; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.1
+    done
+}
+
+ended() { ! kill -0 "$game"; }
+progress=$scratch/data/wobbly-house/progress.txt
+
+# lose WHAT XDOTOOL_COMMAND...   starts the game, does that to its window, then destroys the window
+lose() {
+    env -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=none "$program" --verbose 2>"$scratch/log" &
+    game=$!
+    await "$1: the window is there" xdotool search --onlyvisible --name '^Wobbly House$'
+    window=$(xdotool search --onlyvisible --name '^Wobbly House$')
+    # The reward popup calls the host five times a second.
+    await "$1: the title runs" grep -q hideMore "$scratch/log"
+    "${@:2}"
+    xdotool windowclose "$window"
+    await "$1: it ends" ended
+    wait "$game" || fail "$1: it ends cleanly, not with status $?"
+    ! grep -q 'X Error\|^wobbly-house:' "$scratch/log" || fail "$1: it reports no error"
+    [[ $(tail -n 1 "$progress") == end && ! -e $progress.damaged ]] || fail "$1: the progress is whole"
+}
+
+lose "shown" true
+lose "hidden" xdotool windowunmap --sync "$window"
