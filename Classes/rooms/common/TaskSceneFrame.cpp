@@ -97,6 +97,8 @@ void TaskSceneFrame::leaveUnderCover(double seconds, HostOrder order) {
 }
 
 void TaskSceneFrame::stopUnderCover() {
+    // First, as it may put back a part that takes touches of its own.
+    willLeave();
     // A scene that lies in this one, such as a close-up, falls silent with it; buttons and scrolling strips take
     // their touches before a scene does, past its locks.
     forEachNode([](Node& node) {
@@ -109,7 +111,6 @@ void TaskSceneFrame::stopUnderCover() {
             strip->setTouchEnabled(false);
         }
     });
-    willLeave();
 }
 
 void TaskSceneFrame::cover(double seconds, HostOrder order) {
