@@ -34,9 +34,9 @@ void TouchLock::release() {
         gate->open();
 }
 
-void GatedLayer::lockTouches(double seconds) {
-    gate_->close();
-    after(seconds, [this] { gate_->open(); });
+void TimedLocks::lockFor(double seconds) {
+    TouchLock lock(gate_.lock());
+    after(seconds, [lock = std::make_shared<TouchLock>(std::move(lock))] { lock->release(); });
 }
 
 engine::Action GatedLayer::lockedFor(engine::Action action) {

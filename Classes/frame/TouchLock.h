@@ -23,6 +23,17 @@ private:
     int closed_ = 0;
 };
 
+/// The timed locks of a layer. They keep their own time, so nothing that the layer unschedules changes when one ends.
+class TimedLocks final : public engine::Node {
+public:
+    explicit TimedLocks(std::weak_ptr<TouchGate> gate) : gate_(std::move(gate)) {}
+
+    void lockFor(double seconds);
+
+private:
+    std::weak_ptr<TouchGate> gate_;
+};
+
 /// A lock held until it is released or dies. It outlives the gate harmlessly.
 class [[nodiscard]] TouchLock {
 public:
@@ -49,21 +60,22 @@ private:
 /// Each lock ends only itself: a timed one running out leaves a held one, and a release leaves a timed one running.
 class GatedLayer : public engine::Layer {
 public:
-    /// Off for so long, on the layer's own time: `unscheduleAll` keeps it for good.
-    void lockTouches(double seconds);
+    /// Off for so long, whatever the layer unschedules meanwhile.
+    void lockTouches(double seconds) { timedLocks_->lockFor(seconds); }
     /// Off until the lock is released or dies.
     TouchLock holdTouches() { return TouchLock(gate_); }
     /// Off from now until the action ends, or is stopped.
     engine::Action lockedFor(engine::Action action);
 
 protected:
-    GatedLayer() { gate_->refresh(); }
+    GatedLayer() : timedLocks_(add(engine::make<TimedLocks>(gate_))) { gate_->refresh(); }
 
     /// Off for good.
     void endTouches();
 
 private:
     std::shared_ptr<TouchGate> gate_ = std::make_shared<TouchGate>(*this);
+    TimedLocks* timedLocks_;
     TouchLock endLock_;
 };
 

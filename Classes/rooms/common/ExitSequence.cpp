@@ -3,11 +3,13 @@
 #include "Classes/frame/demoClass.h"
 #include "engine/scene/Director.h"
 
+#include <utility>
+
 namespace wobbly {
 
 void ExitSequence::leaveAfter(double seconds, HostOrder order) {
-    begun_ = true;
-    unscheduleAll();
+    if (std::exchange(begun_, true))
+        return;
     const auto leave = order == HostOrder::promotionFirst ? &ExitSequence::redirect_main : &ExitSequence::redirect;
     if (seconds > 0)
         scheduleOnce(leave, seconds);

@@ -12,9 +12,6 @@ struct ExitRules {
     bool toRootScene = false;
     /// Asks the host for an advertisement and for its promotion button.
     bool tellsHost = true;
-    /// Takes no more touches once the back button, the back key or `door_main` has begun the exit, so that nothing
-    /// is finished under the cover.
-    bool endsTouches = true;
 };
 
 /// The order in which the host is asked for an advertisement and for its promotion button.
@@ -25,7 +22,7 @@ class ExitSequence final : public Node {
 public:
     ExitSequence(Task task, const ExitRules& rules) : task_(task), rules_(rules) {}
 
-    /// Asked again meanwhile, it waits anew.
+    /// Asked again meanwhile, it goes on waiting as it was.
     void leaveAfter(double seconds, HostOrder order);
     bool begun() const { return begun_; }
 

@@ -7,6 +7,8 @@
 #include "Classes/rooms/common/LoadingOverlay.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ScrollView.h"
 
 namespace wobbly {
 
@@ -62,20 +64,52 @@ void TaskSceneFrame::push(SceneFactory next) {
         director().pushScene(next());
 }
 
+bool TaskSceneFrame::leaving() const {
+    for (const Node* node = this; node != nullptr; node = node->parent()) {
+        const auto* scene = dynamic_cast<const TaskSceneFrame*>(node);
+        if (scene != nullptr && scene->exit_->begun())
+            return true;
+    }
+    return false;
+}
+
 void TaskSceneFrame::door_main() {
+    if (leaving())
+        return;
     if (setup_.exit.disablesBackButton)
         backButton_->setEnabled(false);
     unscheduleAll();
-    cancelCue();
     audio().stopAllEffects();
-    if (setup_.exit.endsTouches)
-        endTouches();
-    willLeave();
+    stopUnderCover();
     playClick();
-    leaveUnderCover(setup_.exit.coverSeconds);
+    cover(setup_.exit.coverSeconds, HostOrder::advertisementFirst);
 }
 
 void TaskSceneFrame::leaveUnderCover(double seconds, HostOrder order) {
+    if (leaving())
+        return;
+    stopUnderCover();
+    cover(seconds, order);
+}
+
+void TaskSceneFrame::stopUnderCover() {
+    // First, as it may put back a part that takes touches of its own.
+    willLeave();
+    // A scene that lies in this one, such as a close-up, falls silent with it; buttons and scrolling strips take
+    // their touches before a scene does, past its locks.
+    forEachNode([](Node& node) {
+        if (auto* scene = dynamic_cast<TaskSceneFrame*>(&node)) {
+            scene->cancelCue();
+            scene->endTouches();
+        } else if (auto* menu = dynamic_cast<Menu*>(&node)) {
+            menu->setEnabled(false);
+        } else if (auto* strip = dynamic_cast<ScrollView*>(&node)) {
+            strip->setTouchEnabled(false);
+        }
+    });
+}
+
+void TaskSceneFrame::cover(double seconds, HostOrder order) {
     if (overlay_)
         overlay_->cover();
     exit_->leaveAfter(seconds, order);

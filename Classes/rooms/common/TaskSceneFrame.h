@@ -29,8 +29,11 @@ struct TaskSetup {
 };
 
 /// What every task scene is built on: backdrop, voice, back button, loading cover, coin counter and the way out.
-/// A scene adds its props and its steps. A timed lock that has not run out as the scene leaves keeps it locked for
-/// good, since leaving cancels the scene's schedules.
+/// A scene adds its props and its steps.
+///
+/// A scene leaves once, by `door_main` or `leaveUnderCover`, and every later request to leave is ignored. From then
+/// on it takes no touches, its waiting sentence is not spoken and it finishes no task, so that nothing under the cover
+/// answers a child, and the cover lifts on time.
 class TaskSceneFrame : public GatedLayer {
 public:
     /// Releases the lock that a scene with `touchesAtOnce` false begins under.
@@ -51,7 +54,7 @@ protected:
     virtual void touchBegan(const Touch&) {}
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}
-    /// The scene's own steps as its exit begins.
+    /// The scene's own steps as its exit begins, by whichever way.
     virtual void willLeave() {}
 
     Sprite& background() const { return *background_; }
@@ -59,17 +62,21 @@ protected:
     /// The character's eyes follow the finger from now on.
     void watchFinger(Characters& character) { watchers_.add(character); }
     void watchFinger(const CharacterWalkIn& family);
-    /// Tells the house that the task is done.
-    void finishTask() const { game.progress(setup_.task) = Progress::finished; }
+    /// Tells the house that the task is done, unless the scene is on its way out.
+    void finishTask() const {
+        if (!leaving())
+            game.progress(setup_.task) = Progress::finished;
+    }
     /// Goes on to the task's next scene, unless this one is on its way out.
     void replaceWith(SceneFactory next);
     void push(SceneFactory next);
 
     /// The back button, the back key and most endings: everything stops, the cover comes, and the scene leaves.
     void door_main();
-    /// For an ending that lets the last sounds play out under the cover.
+    /// For an ending that lets the sounds already playing play out under the cover.
     void leaveUnderCover(double seconds, HostOrder order = HostOrder::advertisementFirst);
-    bool leaving() const { return exit_->begun(); }
+    /// Also while a scene that this one lies in, such as a close-up's, is leaving.
+    bool leaving() const;
 
     void keyBackClicked() override { door_main(); }
 
@@ -79,6 +86,9 @@ private:
     void ccTouchesMoved(const Touch& touch) final;
     void ccTouchesEnded(const Touch& touch) final;
     void Create_Loading_Screen();
+    /// What every way out stops.
+    void stopUnderCover();
+    void cover(double seconds, HostOrder order);
 
     TaskSetup setup_;
     TouchLock startLock_;

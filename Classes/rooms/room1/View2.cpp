@@ -52,8 +52,7 @@ View2::View2()
     : TaskSceneFrame({.task = Task::stairAndBed,
                       .background = "View2_bg-ipad.png",
                       .firstSentence = "knee to fix the neil.mp3",
-                      .backButton = {900, 670},
-                      .exit = {.endsTouches = false}}) {}
+                      .backButton = {900, 670}}) {}
 
 void View2::buildProps() {
     furnish(workbench, workbenchTools);
@@ -128,8 +127,7 @@ void View2::Character_Jump() {
 
 void View2::Character_Jumping() {
     family_.child().run(jumpBy(1.5, {}, 15, 5));
-    if (!leaving())
-        after(1.5, [this] { door_main(); });
+    after(1.5, [this] { door_main(); });
 }
 
 } // namespace wobbly

@@ -38,10 +38,8 @@ constexpr Prop mendedChair{.picture = "View4_chair01Proper.png", .at = {495, 356
 } // namespace
 
 View4::View4()
-    : TaskSceneFrame({.task = Task::chair,
-                      .background = ChairRoom::background,
-                      .firstSentence = "The Chair is broken.mp3",
-                      .exit = {.endsTouches = false}}) {}
+    : TaskSceneFrame(
+          {.task = Task::chair, .background = ChairRoom::background, .firstSentence = "The Chair is broken.mp3"}) {}
 
 void View4::buildProps() {
     room_ = ChairRoom(*this, ChairRoom::Job::mending);

@@ -34,8 +34,7 @@ constexpr Prop pouringArea{"hidden.png", mixCentre, 0, gridScale * 3};
 View5::View5()
     : TaskSceneFrame({.task = Task::chair,
                       .background = "View5_bg-ipad.png",
-                      .firstSentence = "Mix the color & make color of your choice.mp3",
-                      .exit = {.endsTouches = false}}) {}
+                      .firstSentence = "Mix the color & make color of your choice.mp3"}) {}
 
 void View5::buildProps() {
     addProps(*this, table);

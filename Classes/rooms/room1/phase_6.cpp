@@ -27,7 +27,7 @@ phase_6::phase_6()
                       .background = ChairRoom::background,
                       .firstSentence = "You can pain the chair now.mp3",
                       .overlayZ = 500000,
-                      .exit = {.toRootScene = true, .endsTouches = false}}) {}
+                      .exit = {.toRootScene = true}}) {}
 
 void phase_6::buildProps() {
     room_ = ChairRoom(*this, ChairRoom::Job::painting);

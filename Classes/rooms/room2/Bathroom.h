@@ -11,7 +11,7 @@ inline constexpr std::string_view tubBack = "View9_bath-obj02.png";
 inline constexpr std::string_view tubFront = "View9_bath-obj01.png";
 
 /// The later scenes lie over the earlier ones, and all leave together.
-inline constexpr ExitRules exitRules{.disablesBackButton = false, .toRootScene = true, .endsTouches = false};
+inline constexpr ExitRules exitRules{.disablesBackButton = false, .toRootScene = true};
 
 /// Adds the room's fittings, and returns those that answer a tap.
 DecorTap furnish(TaskSceneFrame& scene);

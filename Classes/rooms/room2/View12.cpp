@@ -64,9 +64,6 @@ void View12::buildProps() {
 }
 
 void View12::touchBegan(const Touch& touch) {
-    // A piece that falls under the cover switches touches on again.
-    if (leaving())
-        return;
     if (decorations_.tapFirst(touch.location, takeableTools())) {
         // While touches are locked, the painting finger may leave unnoticed.
         touchEnded(touch);

@@ -57,7 +57,7 @@ View9::View9()
                       .background = bathTask::room,
                       .firstSentence = "Bring down the tub.mp3",
                       .touchesAtOnce = false,
-                      .exit = {.disablesBackButton = false, .endsTouches = false}}) {}
+                      .exit = {.disablesBackButton = false}}) {}
 
 void View9::buildProps() {
     decorations_ = bathTask::furnish(*this);

@@ -179,7 +179,6 @@ void phase14::switchOn() {
 
 void phase14::highFive() {
     backButton().setEnabled(false);
-    endTouches();
     leaveUnderCover(2.5, HostOrder::promotionFirst);
 }
 

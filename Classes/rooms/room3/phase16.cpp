@@ -107,7 +107,6 @@ void phase16::showFinishedPot() {
 
 void phase16::highFive() {
     finishTask();
-    endTouches();
     demoClass::KOVPromotion_ShowMoreButton();
     game.guard(Task::pot) = 0;
     leaveUnderCover(2.5);

@@ -64,7 +64,6 @@ void phase_20_main::touchBegan(const Touch& touch) {
     } else if (duster_->contains(touch.location)) {
         take(Tool::duster);
     } else if (figure_->tap(touch.location)) {
-        endTouches();
         leaveUnderCover(2.5);
     }
 }

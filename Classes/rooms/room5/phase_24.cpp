@@ -171,8 +171,7 @@ void phase_24::takeHighFive(Vec2 point) {
     if (!handyman_->tap(point))
         return;
     finishTask();
-    if (!leaving())
-        leaveUnderCover(2.5);
+    leaveUnderCover(2.5);
 }
 
 } // namespace wobbly

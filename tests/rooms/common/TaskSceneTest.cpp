@@ -28,31 +28,42 @@ TEST(ExitSequence, CoversTheSceneForTwoSecondsAndThenTellsTheHost) {
     EXPECT_THAT(play.heard(), ElementsAre("Other Button.mp3")) << "the button is dead, and the voice is not heard";
 
     play.back();
-    EXPECT_FALSE(play.waitForScene("LevelScreen", 1.9)) << "the back key starts the wait anew";
+    EXPECT_THAT(play.heard(), IsEmpty()) << "the back key asks to leave again, and is not heard";
+    EXPECT_FALSE(play.waitForScene("LevelScreen", 0.9));
     EXPECT_THAT(play.host().calls, IsEmpty());
-    ASSERT_TRUE(play.waitForScene("LevelScreen", 0.2));
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 0.2)) << "the wait does not start anew";
     EXPECT_THAT(play.host().calls, ElementsAre(StartsWith("open admob"), "showMore"));
     EXPECT_EQ(game.Running_view, Screen::house);
     EXPECT_EQ(game.guard(Task::chair), 0);
 }
 
-TEST(ExitSequence, AStepFinishedUnderTheCoverLeadsNowhere) {
+TEST(ExitSequence, NoStepIsTakenUnderTheCover) {
     Player play;
     reachTask(play, Task::chair);
     straightenLeftLeg(play);
     play.back();
-    straightenRightLeg(play);
+    play.down({700, 500});
+    for (int moves = 0; moves < 40; ++moves)
+        play.circle({605, 453}, -1.5, 1000);
+    play.up();
+    EXPECT_TRUE(play.sees("View4_Robj02.png")) << "the right leg is still bent";
     EXPECT_FALSE(play.waitForScene("View5", 3));
     EXPECT_EQ(play.scene(), "LevelScreen");
 }
 
-TEST(ExitSequence, ALoopStartedUnderTheCoverEndsWithTheScene) {
+TEST(ExitSequence, ALoopPlayingAsTheSceneLeavesStopsAndNoneStartsUnderTheCover) {
     Player play;
     reachTask(play, Task::chair);
-    play.back();
     play.down({435, 565});
     play.move({440, 565});
     ASSERT_THAT(play.looping(), ElementsAre("chair repair.mp3"));
+    play.back();
+    EXPECT_THAT(play.looping(), IsEmpty());
+    play.move({450, 570});
+    play.up();
+    play.down({435, 565});
+    play.move({440, 565});
+    EXPECT_THAT(play.looping(), IsEmpty());
     ASSERT_TRUE(play.waitForScene("LevelScreen"));
     EXPECT_THAT(play.looping(), IsEmpty());
 }

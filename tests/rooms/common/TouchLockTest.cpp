@@ -9,10 +9,8 @@ namespace {
 class LockProbe final : public TaskSceneFrame, public SceneMaker<LockProbe> {
 public:
     LockProbe()
-        : TaskSceneFrame({.task = Task::chair,
-                          .background = "View5_bg-ipad.png",
-                          .firstSentence = "The Chair is broken.mp3",
-                          .exit = {.endsTouches = false}}) {}
+        : TaskSceneFrame(
+              {.task = Task::chair, .background = "View5_bg-ipad.png", .firstSentence = "The Chair is broken.mp3"}) {}
 
     using TaskSceneFrame::door_main;
     using TaskSceneFrame::endTouches;
@@ -93,8 +91,11 @@ const Case cases[] = {
       {0.1, [](LockProbe& scene, Hands&) { scene.endTouches(); }},
       {0.5, releaseFirst}},
      {{0.6, false}, {1.5, false}}},
-    {"leaving keeps a timed lock that has not ended",
-     {{0, timed(0.5)}, {0.1, [](LockProbe& scene, Hands&) { scene.door_main(); }}},
+    {"unscheduling the layer changes no timed lock's end",
+     {{0, timed(0.5)}, {0.1, [](LockProbe& scene, Hands&) { scene.unscheduleAll(); }}},
+     {{0.4, false}, {0.6, true}}},
+    {"leaving ends the touches, whatever lock runs out",
+     {{0, timed(0.5)}, {0, hold}, {0.1, [](LockProbe& scene, Hands&) { scene.door_main(); }}, {0.2, releaseFirst}},
      {{0.6, false}, {1.5, false}}},
 };
 

@@ -137,8 +137,8 @@ TEST(Bathing, LeftOnceItCountsTheTaskIsStillDoneAndLeavesOnce) {
     play.wait(4);
     ASSERT_EQ(game.View11_Done, Progress::finished);
     play.back();
-    EXPECT_FALSE(play.waitForScene("LevelScreen", 1.9)) << "the back button waits its own two seconds";
-    ASSERT_TRUE(play.waitForScene("LevelScreen", 0.2));
+    EXPECT_FALSE(play.waitForScene("LevelScreen", 0.9)) << "the back key does not cut the ending's cover short";
+    ASSERT_TRUE(play.waitForScene("LevelScreen", 0.2)) << "nor starts its wait anew";
     play.wait(1);
     EXPECT_EQ(game.View11_Done, Progress::celebrated);
     EXPECT_EQ(play.scene(), "LevelScreen");
