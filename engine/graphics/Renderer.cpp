@@ -219,8 +219,9 @@ void Renderer::checkUnshown(RecordedFrame& frame) {
                 for (const PixelBox& changed : damage.boxes()) {
                     const PixelBox both = changed.met(checked);
                     for (int row = both.bottom; row < both.top && !both.empty(); ++row) {
-                        const auto first = static_cast<std::ptrdiff_t>((row - checked.bottom) * checked.width() +
-                                                                       (both.left - checked.left));
+                        const std::ptrdiff_t first =
+                            static_cast<std::ptrdiff_t>(row - checked.bottom) * checked.width() +
+                            (both.left - checked.left);
                         std::copy_n(before[box].pixels.begin() + first, both.width(), now.pixels.begin() + first);
                     }
                 }

@@ -592,7 +592,7 @@ TEST_F(Drawing, AnOpaquePictureOnAHalfPixelKeepsItsEdgeRowsInEveryFrame) {
     moving->setScale(0.25f);
     const auto pictureRows = [] {
         const Image shown = renderer().read(nullptr);
-        return std::vector<Color>(shown.pixels.end() - 64 * 33, shown.pixels.end() - 64 * 10);
+        return std::vector<Color>(shown.pixels.end() - 64L * 33, shown.pixels.end() - 64L * 10);
     };
     director().draw();
     const std::vector<Color> first = pictureRows();
