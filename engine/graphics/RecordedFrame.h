@@ -1,15 +1,29 @@
 #pragma once
 
 #include "engine/graphics/Blend.h"
-#include "engine/graphics/Damage.h"
 #include "engine/graphics/Texture.h"
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace engine {
+
+/// A box of whole pixels on the screen, counted from its lower left. Its right column and top row are outside it.
+struct PixelBox {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    bool empty() const { return right <= left || top <= bottom; }
+    int width() const { return right - left; }
+    long area() const { return empty() ? 0 : static_cast<long>(right - left) * (top - bottom); }
+    PixelBox joined(const PixelBox& other) const;
+    PixelBox met(const PixelBox& other) const;
+
+    bool operator==(const PixelBox&) const = default;
+};
 
 struct Vertex {
     /// In the clip space of the target.
@@ -50,15 +64,12 @@ struct Batch {
     std::size_t first = 0;
     /// Of vertices, six to a quad.
     std::size_t count = 0;
-    /// Whether it is drawn by copying what it drew the same in earlier frames.
-    bool copied = false;
 
     std::size_t quads() const { return count / 6; }
     /// Whether it draws on the screen with blending off, so that what it draws depends on nothing beneath.
     bool drawsOpaque() const;
     /// Whether the two draw their quads in the same way, wherever they are.
     bool sharesStateWith(const Batch& other) const;
-    bool drawsAs(const Batch& other) const;
 };
 
 /// The screen in points and in pixels, to place on it what a frame draws.
@@ -83,32 +94,18 @@ struct QuadExtent {
 };
 QuadExtent extentOf(const Vertex* corners);
 
-/// Boxes that opaque quads overwrite pixel for pixel, each with the index of the batch that draws it.
-using Covers = std::vector<std::pair<std::size_t, PixelBox>>;
-
 /// What a frame draws, as it was recorded.
 struct RecordedFrame {
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
 
-    /// Compared bit for bit: a point moved by the least amount is drawn.
-    bool operator==(const RecordedFrame& other) const;
-
     /// Where `quads` of a batch's quads, from `firstQuad`, may draw on the screen, within its clip.
     PixelBox boxOf(const Batch& batch, std::size_t firstQuad, std::size_t quads, const ScreenPixels& screen) const;
-    /// The same for a whole batch, to the pixel where its quads are upright: the pixels whose centres they hold.
-    PixelBox tightBoxOf(const Batch& batch, const ScreenPixels& screen) const;
-    /// Where the screen's opaque quads, drawn with blending off, overwrite every pixel; none smaller than `smallest`.
-    Covers covers(const ScreenPixels& screen, long smallest) const;
-    /// Leaves out the screen's quads that a later opaque quad hides wholly, and has those that it hides for the most
-    /// part drawn around it, through clips that share out the pixels left showing; which draws the same pixels.
-    void leaveOutHidden(const ScreenPixels& screen);
-    /// How many pixels its batches draw within the box, counting each batch's box whole.
-    long pixelsDrawnIn(const PixelBox& box, const ScreenPixels& screen) const;
+    PixelBox boxOf(const Batch& batch, const ScreenPixels& screen) const {
+        return boxOf(batch, 0, batch.quads(), screen);
+    }
+    /// Whether it begins by clearing the whole screen, so that drawing it within a box depends on nothing there.
+    bool clearsFirst(const ScreenPixels& screen) const;
 };
-
-/// Where the screen that `now` draws may differ from what `before` drew: the boxes of what one draws and the other
-/// does not. What opaque quads hide wholly is best left out of both first.
-Damage changesBetween(const RecordedFrame& before, const RecordedFrame& now, const ScreenPixels& screen);
 
 } // namespace engine

@@ -48,8 +48,13 @@ public:
     /// In picture units, however many pixels it has.
     Size contentSize() const { return contentSize_; }
 
+    /// The one colour of all its texels, where they have one, as a dim's picture does.
+    const std::optional<Color>& uniformColor() const { return uniform_; }
+
 private:
     friend class Renderer;
+    friend class Recorder;
+    friend class GlPainter;
     friend class TextureCache;
 
     /// Every texture forgets what it had in the lost context.

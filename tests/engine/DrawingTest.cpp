@@ -1,10 +1,13 @@
 #include "engine/core/Notifications.h"
-#include "engine/graphics/Damage.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/ScrollView.h"
 #include "tests/engine/Stage.h"
+
+#include <GLES2/gl2.h>
+
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -388,7 +391,7 @@ TEST_F(Drawing, AFrameIsLeftOutOnlyWhereNothingOnScreenWouldDiffer) {
         {"an opacity", [&] { sprite->setOpacity(254); }, true},
         {"paint on a canvas that shows", [&] { canvas.stamp(*paint); }, true},
         {"the same paint again", [&] { canvas.stamp(*paint); }, true},
-        {"paint on a canvas that does not show", [&] { hidden->stamp(*hiddenPaint); }, true},
+        {"paint on a canvas that does not show", [&] { hidden->stamp(*hiddenPaint); }, false},
         {"a canvas cleared", [&] { canvas.clear(); }, true},
         {"a text", [&] { label->setText("Ho"); }, true},
         {"the same text", [&] { label->setText("Ho"); }, false},
@@ -437,37 +440,59 @@ Image noise(int width, int height, int alpha, int salt = 0) {
 /// Of the stage's screen.
 constexpr long screenPixels = 200L * 160;
 
-long area(const std::vector<PixelBox>& boxes) {
-    long sum = 0;
-    for (const PixelBox& box : boxes)
-        sum += box.area();
-    return sum;
-}
+/// A node that draws a canvas and then paints on it, in the same frame.
+class PaintedWhileShown final : public Node {
+public:
+    RenderTexture* canvas = nullptr;
+    Ptr<Sprite> paint;
 
-TEST_F(Drawing, AFrameThatChangedInAFewPlacesIsDrawnThereOnlyAndShowsWhatAWholeOneWould) {
-    renderer().setSkipsRepeatedFrames(true);
+private:
+    void draw(const Transform&, Color) override {
+        if (!paint)
+            return;
+        canvas->stamp(*paint);
+        paint.reset();
+    }
+};
+
+TEST_F(Drawing, AFrameIsDrawnOnlyWhereItChangedAndShowsWhatAWholeOneWould) {
+    // As a surface that keeps its pixels: every frame after the first is drawn where it changed, then whole again to
+    // be compared.
+    renderer().setSurfaceAge(1);
+    renderer().setChecksDamage(true);
     writePicture("busy.png", noise(200, 160, 255), window);
     writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
     writePicture("haze.png", noise(200, 160, 90, 3), window);
-    // Layers over the whole window, as under a popup, which make drawing in boxes pay.
     addSprite("busy.png", window.centre());
     addSprite("haze.png", window.centre());
     addSprite("haze.png", window.centre())->setFlippedX(true);
     Sprite* glass = addSprite("glass.png", {20, 20});
     Sprite* other = addSprite("glass.png", {85, 65});
     Sprite* turning = addSprite("glass.png", {60, 20});
+    Sprite* under = addSprite("red.png", {40, 60});
+    Sprite* over = addSprite("green.png", {45, 62});
     Label* label = root().add(make<Label>("Hi", "Quicksand", 12));
-    label->setPosition({30, 60});
+    label->setPosition({30, 40});
     Clipped* clipped = root().add(make<Clipped>());
     clipped->setPosition({70, 30});
     clipped->clip = Rect{70, 30, 80, 40};
+    RenderTexture* canvas = root().add(make<RenderTexture>(Size{30, 20}));
+    canvas->setPosition({75, 15});
+    const auto paint = brush("blue.png", {10, 10});
+    RenderTexture* target = root().add(make<RenderTexture>(Size{20, 20}));
+    target->setVisible(false);
+    PaintedWhileShown* painter = root().add(make<PaintedWhileShown>(), 10);
+    painter->canvas = canvas;
 
-    // Each is made four times: the first frame after a whole one is drawn whole and kept, the next two in boxes, the
-    // last over the boxes that the one before kept.
+    // Each is made three times, with a frame drawn after each.
     const struct {
         std::string_view change;
         std::function<void(int)> make;
+        /// Whether the screen changes, and whether all of it does.
+        bool drawn = true;
+        bool whole = false;
     } cases[] = {
+        {"nothing", [](int) {}, false},
         {"a picture moves",
          [&](int) {
              glass->setPosition(glass->position() + Vec2{1.3f, 0.7f});
@@ -477,7 +502,9 @@ TEST_F(Drawing, AFrameThatChangedInAFewPlacesIsDrawnThereOnlyAndShowsWhatAWholeO
          [&](int time) {
              glass->setColor({255, static_cast<std::uint8_t>(200 + time), 255});
          }},
-        {"a picture shows and hides", [&](int time) { other->setVisible(time % 2 == 1); }},
+        {"two pictures swap their order", [&](int time) { (time % 2 == 0 ? under : over)->setZOrder(time + 1); }},
+        {"a picture hides", [&](int time) { other->setVisible(time % 2 == 1); }},
+        {"a picture shows", [&](int time) { other->setVisible(time % 2 == 0); }},
         {"two far apart move",
          [&](int) {
              glass->setPosition(glass->position() + Vec2{-1, 0.5f});
@@ -485,22 +512,96 @@ TEST_F(Drawing, AFrameThatChangedInAFewPlacesIsDrawnThereOnlyAndShowsWhatAWholeO
          }},
         {"a clip",
          [&](int time) {
-             clipped->clip = Rect{70, 30, 80 + static_cast<float>(time), 40};
+             clipped->clip = Rect{70, 30, 81 + static_cast<float>(time), 40};
          }},
-        {"a text", [&](int time) { label->setText(time % 2 == 0 ? "Hi" : "Ho"); }},
+        {"a text", [&](int time) { label->setText(time % 2 == 0 ? "Ho" : "Hi"); }},
+        {"a painting that shows",
+         [&](int time) {
+             canvas->stamp(*brush("red.png", {5.0f + 5 * time, 10}));
+         }},
+        {"a target that does not show", [&](int) { target->stamp(*paint); }, false},
+        {"a painting drawn on after it was drawn, in the same frame",
+         [&](int time) {
+             painter->paint = brush("green.png", {5.0f + 5 * time, 5});
+         },
+         true, true},
+        {"the window uncovered", [](int) { renderer().redrawNextFrame(); }, true, true},
+        {"another surface",
+         [](int time) {
+             renderer().setSurfacePixels(time % 2 == 0 ? Size{200, 158} : Size{200, 160});
+         },
+         true, true},
+        {"the context lost and found",
+         [&](int) {
+             loseContext();
+             renderer().setSurfaceAge(0);
+         },
+         true, true},
     };
     director().draw();
-    for (const auto& [change, make] : cases) {
-        for (int time = 0; time < 4; ++time) {
+    director().draw();
+    for (const auto& [change, make, drawn, whole] : cases) {
+        for (int time = 0; time < 3; ++time) {
             make(time);
-            ASSERT_TRUE(director().draw()) << change;
+            EXPECT_EQ(director().draw(), drawn) << change;
+            renderer().setSurfaceAge(1);
+            if (drawn) {
+                const long area = std::accumulate(renderer().redrawn().begin(), renderer().redrawn().end(), 0L,
+                                                  [](long sum, const PixelBox& box) { return sum + box.area(); });
+                const Size surface = renderer().surfacePixels();
+                EXPECT_EQ(area == static_cast<long>(surface.width * surface.height), whole) << change;
+            }
         }
-        EXPECT_LT(area(renderer().redrawn()), screenPixels / 2) << change;
-        const Image inBoxes = renderer().read(nullptr);
-        renderer().setSkipsRepeatedFrames(false);
-        EXPECT_TRUE(screen().pixels == inBoxes.pixels) << change;
-        renderer().setSkipsRepeatedFrames(true);
+        EXPECT_EQ(renderer().staleFrames(), 0) << change;
     }
+    renderer().setSurfacePixels({200, 160});
+}
+
+TEST_F(Drawing, ACheckedFrameOnASurfaceThatLostItsPixelsCountsAsStale) {
+    renderer().setSurfaceAge(1);
+    renderer().setChecksDamage(true);
+    addSprite("red.png", {20, 20});
+    Sprite* moving = addSprite("blue.png", {60, 40});
+    director().draw();
+    director().draw();
+
+    // Behind the renderer's back, as a surface that said it kept its pixels and did not.
+    moving->setPosition({61, 40});
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    director().draw();
+    EXPECT_EQ(renderer().staleFrames(), 1);
+    EXPECT_THAT(log(),
+                ElementsAre(StartsWith("a frame drawn where it changed differs from the same frame drawn whole")));
+    // Drawn whole again, the screen is right once more.
+    moving->setPosition({62, 40});
+    director().draw();
+    EXPECT_EQ(renderer().staleFrames(), 1);
+    EXPECT_EQ(pixel({20, 20}), colors::red);
+}
+
+TEST_F(Drawing, AnOpaquePictureOnAHalfPixelKeepsItsEdgeRowsInEveryFrame) {
+    renderer().setSurfacePixels({64, 64});
+    renderer().setWindowSize({64, 64});
+    renderer().setSurfaceAge(1);
+    renderer().setChecksDamage(true);
+    writePicture("tall.png", noise(20, 21, 255));
+    // Its lower edge lies on y = 10.5.
+    addSprite("tall.png", {32, 21});
+    Sprite* moving = addSprite("blue.png", {10, 50});
+    moving->setScale(0.25f);
+    const auto pictureRows = [] {
+        const Image shown = renderer().read(nullptr);
+        return std::vector<Color>(shown.pixels.end() - 64L * 33, shown.pixels.end() - 64L * 10);
+    };
+    director().draw();
+    const std::vector<Color> first = pictureRows();
+    for (int frame = 1; frame < 6; ++frame) {
+        moving->setPosition({10.0f + static_cast<float>(frame), 50});
+        director().draw();
+        EXPECT_TRUE(pictureRows() == first) << frame;
+    }
+    EXPECT_EQ(renderer().staleFrames(), 0);
 }
 
 TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftOutAndItsChangesDrawNoFrame) {
@@ -581,54 +682,6 @@ TEST_F(Drawing, ADimOverTheWholeScreenIsDrawnIntoWhatLiesBeneathWhereThatLooksTh
     const Image lit = screen();
     EXPECT_GE(renderer().pixelsDrawn(), drawnUnder + screenPixels);
     EXPECT_THAT(lit.pixels.front(), Looks(dimmed.pixels.front()));
-}
-
-TEST_F(Drawing, WhatOpaquePicturesDrewTheSameIsCopiedAndComesBackAliveWhenTheyChange) {
-    // Enlarged, so that each pixel mixes texels; the board over the middle cuts the backdrop into clipped pieces.
-    writePicture("busy.png", noise(190, 150, 255), {95, 75});
-    writePicture("board.png", noise(168, 140, 255, 5), {84, 70});
-    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
-    Sprite* backdrop = addSprite("busy.png", window.centre());
-    backdrop->setScale(1.07f);
-    Sprite* board = addSprite("board.png", window.centre());
-    Sprite* glass = addSprite("glass.png", {20, 20});
-    director().draw();
-    // A few frames of which only the glass differs, which leave it where it was.
-    const auto later = [&] {
-        for (int frame = 1; frame <= 3; ++frame) {
-            glass->setPosition({20.0f + static_cast<float>(frame), 20});
-            director().draw();
-        }
-        glass->setPosition({20, 20});
-        return screen();
-    };
-    // The board's pixels, and the backdrop's where the board does not hide it; the pieces of the backdrop around the
-    // board share a ring of pixels with it, and so are not kept beside it.
-    constexpr long boardPixels = 168L * 140;
-
-    board->setVisible(false);
-    const Image withoutBoard = screen();
-    board->setVisible(true);
-    const Image withBoard = screen();
-    EXPECT_EQ(renderer().pixelsCopied(), 0);
-    EXPECT_TRUE(later().pixels == withBoard.pixels);
-    EXPECT_EQ(renderer().pixelsCopied(), boardPixels);
-
-    // Moved by a fraction of a pixel, the backdrop is drawn anew at once.
-    backdrop->setPosition(window.centre() + Vec2{0.3f, 0.2f});
-    const Image moved = screen();
-    EXPECT_EQ(renderer().pixelsCopied(), boardPixels);
-    EXPECT_FALSE(moved.pixels == withBoard.pixels);
-    EXPECT_TRUE(later().pixels == moved.pixels);
-    backdrop->setPosition(window.centre());
-    EXPECT_TRUE(screen().pixels == withBoard.pixels);
-
-    // As when a popup closes: what its board hid comes back.
-    board->setVisible(false);
-    EXPECT_TRUE(screen().pixels == withoutBoard.pixels);
-    EXPECT_EQ(renderer().pixelsCopied(), 0);
-    EXPECT_TRUE(later().pixels == withoutBoard.pixels);
-    EXPECT_EQ(renderer().pixelsCopied(), screenPixels);
 }
 
 TEST_F(Drawing, RepeatedStampsAllLandWhateverTheScreenShows) {

@@ -17,12 +17,21 @@ Vec2 units(GridPoint point) {
 
 } // namespace
 
-Player::Player(const Options& options) : Player(options, std::make_shared<std::vector<std::string>>()) {}
+namespace {
+Options withCheckedFrames(Options options) {
+    options.checksFrames = true;
+    return options;
+}
+} // namespace
+
+Player::Player(const Options& options)
+    : Player(withCheckedFrames(options), std::make_shared<std::vector<std::string>>()) {}
 
 Player::Player(const Options& options, std::shared_ptr<std::vector<std::string>> log)
     : Rehearsal(options, [log](LogLevel, std::string_view line) { log->emplace_back(line); }), log_(std::move(log)) {}
 
 Player::~Player() {
+    EXPECT_THAT(staleFrames(), IsEmpty()) << "frames that showed what a whole frame would not";
     if (!missingExpected_) {
         EXPECT_THAT(missing(), IsEmpty());
     }

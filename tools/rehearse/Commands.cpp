@@ -85,7 +85,7 @@ std::string draw(Rehearsal& rehearsal, int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         rehearsal.frame();
-        engine::director().draw();
+        rehearsal.draw();
         engine::renderer().finish();
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         total += milliseconds;

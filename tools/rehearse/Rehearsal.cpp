@@ -8,13 +8,16 @@
 
 #include <cxxabi.h>
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace rehearse {
 
 using namespace engine;
 
-Rehearsal::Rehearsal(const Options& options, LogSink log) : fps_(options.fps), host_(options) {
+Rehearsal::Rehearsal(const Options& options, LogSink log)
+    : fps_(options.fps), host_(options), checksFrames_(options.checksFrames) {
     context_.emplace(options.width, options.height);
     setLogSink([this, log = std::move(log)](LogLevel level, std::string_view line) {
         if (level == LogLevel::missing)
@@ -23,6 +26,7 @@ Rehearsal::Rehearsal(const Options& options, LogSink log) : fps_(options.fps), h
             log(level, line);
     });
     engine_.emplace(host_, Size{static_cast<float>(options.width), static_cast<float>(options.height)});
+    renderer().setChecksDamage(checksFrames_);
     engine_->run(std::make_unique<wobbly::GameApplication>());
 }
 
@@ -34,6 +38,15 @@ Rehearsal::~Rehearsal() {
 void Rehearsal::frame(double seconds) {
     host_.secondsSimulated += seconds;
     director().step(seconds);
+    ++frames_;
+    if (checksFrames_) {
+        // Every frame is checked, and those that are shown drawn too.
+        renderer().checkNextFrameOnly();
+        const int stale = renderer().staleFrames();
+        director().draw();
+        if (renderer().staleFrames() > stale)
+            staleFrames_.push_back(fmt::format("frame {} of {}", frames_, scene()));
+    }
     if (afterFrame_)
         afterFrame_();
 }
@@ -106,8 +119,20 @@ std::vector<std::string> Rehearsal::looping() const {
     return names;
 }
 
+bool Rehearsal::draw() {
+    // The off-screen surface keeps its pixels, unless it was made anew or is drawn at another size.
+    const Size pixels = renderer().surfacePixels();
+    renderer().setSurfaceAge(drawnOn_ == pixels ? 1 : 0);
+    drawnOn_ = pixels;
+    const int stale = renderer().staleFrames();
+    const bool drawn = director().draw();
+    if (renderer().staleFrames() > stale)
+        staleFrames_.push_back(fmt::format("frame {} of {}", frames_, scene()));
+    return drawn;
+}
+
 Image Rehearsal::screen() {
-    director().draw();
+    draw();
     return renderer().read(nullptr);
 }
 
@@ -115,6 +140,7 @@ void Rehearsal::loseContext() {
     const Size pixels = renderer().surfacePixels();
     engine_->enterBackground();
     context_.emplace(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    drawnOn_.reset();
     engine_->restoreContext();
     engine_->enterForeground();
 }

@@ -8,6 +8,8 @@
 #include "tools/rehearse/OffscreenContext.h"
 #include "tools/rehearse/SimulatedHost.h"
 
+#include <optional>
+
 namespace rehearse {
 
 using wobbly::GridPoint;
@@ -19,7 +21,7 @@ public:
     explicit Rehearsal(const Options& options = {}, engine::LogSink log = {});
     ~Rehearsal();
 
-    /// Frames are run without drawing the screen.
+    /// Frames are run without drawing the screen, unless frames are checked.
     void frame() { frame(1.0 / fps_); }
     void frame(double seconds);
     void wait(double seconds);
@@ -44,6 +46,10 @@ public:
     std::vector<std::string> heard();
     std::vector<std::string> looping() const;
     engine::Image screen();
+    /// Draws the screen, on a surface that keeps what the last frame drew. Returns whether the frame was drawn.
+    bool draw();
+    /// Of the frames checked, those that showed anything stale, as "frame 120 of View4".
+    const std::vector<std::string>& staleFrames() const { return staleFrames_; }
     /// The "missing:" lines so far.
     const std::vector<std::string>& missing() const { return missing_; }
 
@@ -62,6 +68,11 @@ private:
     std::map<int, engine::Vec2> fingers_;
     std::vector<std::string> missing_;
     std::function<void()> afterFrame_;
+    bool checksFrames_;
+    long frames_ = 0;
+    std::vector<std::string> staleFrames_;
+    /// The surface's size when it was last drawn on, if it still holds what was drawn.
+    std::optional<engine::Size> drawnOn_;
 };
 
 } // namespace rehearse

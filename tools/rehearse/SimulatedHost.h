@@ -25,6 +25,8 @@ struct Options {
     std::string dataDirectory;
     /// Empty: the build's.
     std::string resourceDirectory;
+    /// Every frame is drawn, and drawn whole again to be compared with what drawing it where it changed left.
+    bool checksFrames = false;
 };
 
 /// A folder that is deleted with this object.

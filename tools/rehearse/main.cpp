@@ -9,7 +9,7 @@ namespace {
 using namespace rehearse;
 
 constexpr const char* usage = "usage: rehearse [--seed N] [--date YYYY-MM-DD] [--locale CODE] [--fps N] [--size WxH] "
-                              "[--data-dir DIR] [SCRIPT]";
+                              "[--data-dir DIR] [--check-frames] [SCRIPT]";
 
 Date parseDate(std::string_view text) {
     if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
@@ -52,7 +52,9 @@ int play(const Options& options, std::istream& script) {
         failed |= answer.starts_with("error:");
         std::cout << answer << std::endl;
     }
-    return failed || !rehearsal.missing().empty() ? 1 : 0;
+    for (const std::string& frame : rehearsal.staleFrames())
+        std::cerr << "rehearse: stale pixels in " << frame << '\n';
+    return failed || !rehearsal.missing().empty() || !rehearsal.staleFrames().empty() ? 1 : 0;
 }
 
 } // namespace
@@ -66,7 +68,9 @@ int main(int argc, char** argv) try {
             std::cout << usage << '\n';
             return 0;
         }
-        if (argument.starts_with("-")) {
+        if (argument == "--check-frames") {
+            options.checksFrames = true;
+        } else if (argument.starts_with("-")) {
             parseOption(options, argument, ++i < argc ? argv[i] : "");
         } else if (script.open(argv[i]); !script) {
             throw std::invalid_argument(fmt::format("cannot read {}", argument));

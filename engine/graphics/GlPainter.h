@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+#include "engine/graphics/RecordedFrame.h"
+
+namespace engine {
+
+/// The one part of the renderer that calls OpenGL ES 2: it runs recorded batches on the screen or in a texture, each
+/// in its own state, and reads pixels back. It sets up the context when it first draws, and may be made before it.
+class GlPainter {
+public:
+    GlPainter() = default;
+    ~GlPainter();
+    GlPainter(const GlPainter&) = delete;
+    GlPainter& operator=(const GlPainter&) = delete;
+
+    /// Runs a batch of the frame, limited to the box of the screen if one is given.
+    void run(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen,
+             const PixelBox* within = nullptr);
+    /// Every pixel of a target, or of the screen, in the rows that each keeps: a target's first is its top one, the
+    /// screen's its bottom one.
+    Image read(const TexturePtr& target, const ScreenPixels& screen);
+    /// The pixels of a box of the screen, its bottom row first.
+    static Image read(const PixelBox& box);
+    /// Waits until the GPU has drawn everything.
+    static void finish();
+    /// What it made went with the old context; it sets up the new one when it next draws.
+    void forgetContext();
+
+private:
+    struct Shader {
+        unsigned program = 0;
+        /// Where the share of its texture that holds the picture goes.
+        int share = -1;
+    };
+
+    void setUpContext();
+    /// Returns the target's size in pixels.
+    static Size bind(const TexturePtr& target, const ScreenPixels& screen);
+    /// Returns false if the state, limited to the box if one is given, lets nothing be drawn.
+    bool apply(const DrawState& state, const ScreenPixels& screen, const PixelBox* within);
+    /// The sprite shader, or the one with a dim folded in. Returns where the texture's share goes.
+    int useProgram(const Veil& veil, bool premultipliedAlpha);
+    int use(const Shader& shader);
+
+    Shader sprite_;
+    /// Made when first needed, which is never in the first frame.
+    Shader veiled_;
+    int veilUniform_ = -1;
+    int veilByAlphaUniform_ = -1;
+    unsigned inUse_ = 0;
+};
+
+} // namespace engine
