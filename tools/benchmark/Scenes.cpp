@@ -75,6 +75,7 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
         host_.secondsSimulated += 1.0 / fps;
+        renderer().setSurfaceAge(window_.surfaceAge());
         director().step(1.0 / fps);
         if (director().draw())
             window_.present();
