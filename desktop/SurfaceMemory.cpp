@@ -82,12 +82,11 @@ void SurfaceMemory::learn(void* display, void* surface) {
     display_ = display;
     surface_ = surface;
     holdsFrame_ = false;
+    const bool current = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE;
     Kind kind = Kind::nothing;
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
-        kind = Kind::nothing;
-    else if (hasExtension(display, "EGL_EXT_buffer_age"))
+    if (current && hasExtension(display, "EGL_EXT_buffer_age"))
         kind = Kind::bufferAge;
-    else if (configMayPreserve(display, surface) &&
+    else if (current && configMayPreserve(display, surface) &&
              eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
         kind = Kind::preserved;
     if (kind != kind_)

@@ -17,8 +17,6 @@ public:
     /// The pixels may be lost, as when the window was resized or uncovered, or the context is new: the next frame
     /// counts on nothing, and the surface is asked again what it offers.
     void forget();
-    /// What the surface asked last offers.
-    Kind kind() const { return kind_; }
 
 private:
     void learn(void* display, void* surface);
