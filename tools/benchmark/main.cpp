@@ -506,7 +506,7 @@ int benchmarkAll(int runs, const std::optional<fs::path>& against) {
         const auto runFolder = [&](std::string_view what) { return folder.path() / fmt::format("{}-{}", what, run); };
         // As on a later launch of the same day, whose title shows no popup.
         const auto rewardTaken = [&](std::string_view what) {
-            const fs::path given = runFolder(what);
+            fs::path given = runFolder(what);
             takeTodaysReward(gameDataIn(given));
             return given;
         };
