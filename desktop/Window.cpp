@@ -53,6 +53,9 @@ Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Wobbly House");
+    // On X11 SDL would make an ES context through GLX, whose window keeps nothing of a frame across a swap that the
+    // renderer may count on; through EGL it can keep the last frame (`SurfaceMemory`).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("no display");
     SDL_StopTextInput();

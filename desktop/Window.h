@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Options.h"
+#include "desktop/SurfaceMemory.h"
 #include "engine/core/Geometry.h"
 
 #include <SDL.h>
@@ -37,12 +38,20 @@ public:
     /// In the units of the mouse.
     engine::Size size() const;
     bool minimised() const;
-    void present() { SDL_GL_SwapWindow(window_.get()); }
+    void present() {
+        SDL_GL_SwapWindow(window_.get());
+        surfaceMemory_.shown();
+    }
+    /// For the renderer, before each frame: how old the pixels that the window's surface holds are.
+    int surfaceAge() { return surfaceMemory_.age(); }
+    /// What the window showed may be gone, as when it was resized or uncovered.
+    void forgetSurface() { surfaceMemory_.forget(); }
 
 private:
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    SurfaceMemory surfaceMemory_;
 };
 
 } // namespace desktop

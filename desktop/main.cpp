@@ -37,15 +37,17 @@ bool uncovers(Uint8 windowEvent) {
 }
 
 /// Returns false when the player quits. While the window is minimised it sleeps here.
-bool handleEvents(Engine& engine, const Window& window, Controls& controls) {
+bool handleEvents(Engine& engine, Window& window, Controls& controls) {
     for (SDL_Event event;;) {
         window.minimised() ? engine.enterBackground() : engine.enterForeground();
         if (!(window.minimised() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
             return true;
         if (event.type == SDL_QUIT)
             return false;
-        if (event.type == SDL_WINDOWEVENT && uncovers(event.window.event))
+        if (event.type == SDL_WINDOWEVENT && uncovers(event.window.event)) {
             renderer().redrawNextFrame();
+            window.forgetSurface();
+        }
         controls.handle(event, window.size());
     }
 }
@@ -116,6 +118,7 @@ void play(const Options& options) {
         if (!handleEvents(*engine, *window, controls))
             return;
         renderer().setSurfacePixels(window->pixels());
+        renderer().setSurfaceAge(window->surfaceAge());
         director().step(seconds);
         if (director().draw())
             window->present();

@@ -1,6 +1,7 @@
 // The native methods of GameRenderer.java and AndroidJNI.java, which say what each is for.
 
 #include "Classes/frame/GameApplication.h"
+#include "desktop/SurfaceMemory.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,8 @@ struct Game {
     jni::JavaHost host;
     Engine engine;
     FrameClock clock;
+    /// The surface of the context current on the render thread, which the Java side swaps after each frame.
+    desktop::SurfaceMemory surfaceMemory;
 };
 
 std::optional<jni::JavaHost> waitingHost;
@@ -50,6 +53,7 @@ void RENDERER(nativeInit)(JNIEnv* env, jclass, jint width, jint height) {
         const Size surface{static_cast<float>(width), static_cast<float>(height)};
         if (game) {
             renderer().setSurfacePixels(surface);
+            game->surfaceMemory.forget();
             game->engine.restoreContext();
         } else if (waitingHost) {
             game = new Game(*waitingHost, surface);
@@ -65,7 +69,9 @@ void RENDERER(nativeRender)(JNIEnv*, jclass) {
         if (!game)
             return;
         director().step(game->clock.awaitFrame(director().frameInterval()));
-        director().draw();
+        renderer().setSurfaceAge(game->surfaceMemory.age());
+        if (director().draw())
+            game->surfaceMemory.shown();
     });
 }
 

@@ -54,6 +54,10 @@ window=$(xdotool search --name '^Wobbly House$')
 [[ $(xdotool getwindowgeometry "$window") == *920x613* ]] || fail "the window fits a small display"
 logged 'call_multilang(2)' || fail "the language is the locale's"
 logged '^no sound' || fail "it says that there is no sound device"
+# Under Xvfb the window's EGL surface keeps its pixels across a swap; another driver may tell their age instead.
+logged 'the drawing surface \(keeps its pixels across a swap\|tells the age of its pixels\)' ||
+    fail "the window's surface keeps the last frame"
+logged 'the surface holds the frame drawn' || fail "the frames after the first count on the one before"
 
 # The reward popup calls the host five times a second for as long as the game runs.
 xdotool windowunmap --sync "$window"
@@ -63,8 +67,13 @@ xdotool windowmap --sync "$window"
 await "it goes on when the window is back" logged_more_than "$calls" hideMore
 
 # At this size a pixel is half a unit of the grid; the first day's card is at (210, 418).
+forgotten=$(times_logged 'holds nothing to count on')
 xdotool windowsize --sync "$window" 512 384
 await "it goes on at a new size" logged_more_than "$(times_logged hideMore)" hideMore
+counts_on_the_last_again() { [[ $(grep 'the surface holds' "$scratch/log" | tail -n 1) == *'frame drawn'* ]]; }
+logged_more_than "$forgotten" 'holds nothing to count on' || fail "a new size counts on nothing of the surface"
+await "the frames at the new size count on the one before" counts_on_the_last_again
+await "the title is drawn at the new size" colourful
 xdotool mousemove --window "$window" 105 175 click 1
 await "a click claims the daily reward" grep -x TotalCoinsInGame=10 "$scratch/data/wobbly-house/progress.txt"
 

@@ -13,6 +13,8 @@ public final class TitleScreenTest {
     private static final int WIDTH = 512;
     private static final int HEIGHT = 384;
     private static final boolean BARE = Calls.SCENARIO.equals("bare");
+    /** Drawn on a window of the X display, whose surface can keep its pixels across a swap, instead of off screen. */
+    private static final boolean ON_WINDOW = Calls.SCENARIO.equals("window");
 
     private final String[] arguments;
 
@@ -37,13 +39,13 @@ public final class TitleScreenTest {
     }
 
     private void start() {
-        Surface.renew(WIDTH, HEIGHT);
+        Surface.renew(WIDTH, HEIGHT, ON_WINDOW);
         tap(1, 1);
         GameRenderer.nativeSetDirectories(arguments[0], arguments[1]);
         GameRenderer.nativeInit(WIDTH, HEIGHT);
 
         List<String> expected = new ArrayList<>(List.of("showMore", "getAd", "mainScreenTrue", "showMore"));
-        if (Calls.SCENARIO.equals("recording"))
+        if (Calls.SCENARIO.equals("recording") || ON_WINDOW)
             expected.add(2, "adshow from getAd");
         expected.add(Calls.SCENARIO.equals("throwing") ? "call_multilang 10" : "call_multilang 2");
         expected.add("hideMore");
@@ -62,7 +64,7 @@ public final class TitleScreenTest {
         int[] before = Surface.pixels(WIDTH, HEIGHT);
         check(Arrays.stream(before).distinct().count() > 2000, "the title screen is drawn");
 
-        Surface.renew(WIDTH, HEIGHT);
+        Surface.renew(WIDTH, HEIGHT, ON_WINDOW);
         GameRenderer.nativeInit(WIDTH, HEIGHT);
         frames(1);
         check(Arrays.equals(before, Surface.pixels(WIDTH, HEIGHT)), "a new context shows the same screen");
@@ -91,8 +93,10 @@ public final class TitleScreenTest {
     }
 
     private static void frames(int count) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             GameRenderer.nativeRender();
+            Surface.swap();
+        }
     }
 
     /** At a point of the 1024 x 768 grid, whose y runs up. The finger slips a little, as fingers do. */

@@ -29,6 +29,27 @@ TEST(Benchmark, ReadsTheCpuTimeOfAllThreadsPastAProgramNameOfAnyShape) {
     EXPECT_EQ(statusKilobytes(status, "VmHW"), std::nullopt);
 }
 
+TEST(Benchmark, FindsTheSlowestFrameOnTheXServersClockThatWraps) {
+    const std::vector<double> times = serverSecondsSinceFirst(std::vector<unsigned long>{1000, 1017, 1050, 1066});
+    EXPECT_THAT(times, testing::ElementsAre(0, 0.017, 0.050, 0.066));
+    EXPECT_DOUBLE_EQ(longestGap(times), 0.033);
+    // Its milliseconds wrap at 2^32, some 49 days after the server started.
+    EXPECT_THAT(serverSecondsSinceFirst(std::vector<unsigned long>{0xFFFFFFF0, 0xFFFFFFFF, 0x10}),
+                testing::ElementsAre(0, 0.015, 0.032));
+    EXPECT_EQ(longestGap(std::vector<double>{}), 0);
+    EXPECT_EQ(longestGap(std::vector<double>{0.5}), 0);
+}
+
+TEST(Benchmark, ReadsTheScenesReportByNamesThatHoldSpaces) {
+    const auto report = parseReport("open LevelScreen 79.3\ncpu house 1.3765\nslowest house 0.0902\n"
+                                    "the chair's painting has no brush\nnot a number x1\nresident 2 158.4");
+    EXPECT_THAT(report, testing::UnorderedElementsAre(
+                            testing::Pair("open LevelScreen", 79.3), testing::Pair("cpu house", 1.3765),
+                            testing::Pair("slowest house", 0.0902), testing::Pair("resident 2", 158.4)));
+    EXPECT_TRUE(parseReport("").empty());
+    EXPECT_TRUE(parseReport(" 5\n12\n").empty());
+}
+
 TEST(Benchmark, SeesAFrameOnlyWhereAWindowHoldsMoreThanOneColourAndComparesLooks) {
     // Two rows of two pixels, each row padded to 12 bytes; an X server leaves the top byte of a pixel undefined.
     const auto picture = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {

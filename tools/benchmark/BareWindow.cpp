@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
     const std::optional<Rgba> picture = decode(argv[1]);
     if (!picture)
         return fail("cannot read the picture");
+    // Through EGL, as the game's window is, so that both show their frames the same way.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return fail("no display:");
     // The same surface as the game asks for.

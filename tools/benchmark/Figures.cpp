@@ -57,6 +57,38 @@ std::optional<double> statusKilobytes(std::string_view status, std::string_view 
     return std::nullopt;
 }
 
+std::vector<double> serverSecondsSinceFirst(std::span<const unsigned long> milliseconds) {
+    std::vector<double> seconds;
+    seconds.reserve(milliseconds.size());
+    for (const unsigned long time : milliseconds)
+        seconds.push_back(static_cast<std::uint32_t>(time - milliseconds.front()) / 1000.0);
+    return seconds;
+}
+
+double longestGap(std::span<const double> times) {
+    double longest = 0;
+    for (std::size_t index = 1; index < times.size(); ++index)
+        longest = std::max(longest, times[index] - times[index - 1]);
+    return longest;
+}
+
+std::map<std::string, double> parseReport(std::string_view text) {
+    std::map<std::string, double> report;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        const auto split = line.rfind(' ');
+        if (split == line.npos || split == 0)
+            continue;
+        double value = 0;
+        const char* end = line.data() + line.size();
+        if (const auto [last, error] = std::from_chars(line.data() + split + 1, end, value);
+            error == std::errc() && last == end)
+            report[std::string(line.substr(0, split))] = value;
+    }
+    return report;
+}
+
 Picture Picture::fromRows(const char* data, int width, int height, int bytesPerRow) {
     Picture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     for (int y = 0; y < height; ++y) {

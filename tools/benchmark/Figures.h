@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,15 @@ std::optional<long long> cpuTicks(std::string_view stat);
 
 /// A line such as `VmHWM:  1234 kB` of /proc/PID/status, in kB.
 std::optional<double> statusKilobytes(std::string_view status, std::string_view key);
+
+/// Times of the X server's clock, in milliseconds, which wraps at 2^32, as seconds after the first of them.
+std::vector<double> serverSecondsSinceFirst(std::span<const unsigned long> milliseconds);
+
+/// The longest while between two times in order, as between two frames shown; 0 if there are fewer than two.
+double longestGap(std::span<const double> times);
+
+/// Lines of `NAME... VALUE`, by name; the name may hold spaces, and other lines are passed over.
+std::map<std::string, double> parseReport(std::string_view text);
 
 /// A window's content, one 0xRRGGBB word a pixel.
 struct Picture {

@@ -30,6 +30,8 @@ struct PrivateDisplay::Connection {
     Window root = 0;
     int damageEvents = 0;
     std::map<Window, Watched> windows;
+    /// Reports every change of the window whose frames are counted.
+    Damage counting = 0;
 
     ~Connection() {
         if (display)
@@ -120,6 +122,34 @@ std::optional<Picture> PrivateDisplay::capture(unsigned long window) {
     if (!picture)
         throw std::runtime_error("the display is not of 32-bit pixels");
     return picture;
+}
+
+void PrivateDisplay::countFrames(unsigned long window) {
+    Connection& x = *connection_;
+    if (x.counting)
+        XDamageDestroy(x.display, x.counting);
+    x.counting = XDamageCreate(x.display, window, XDamageReportRawRectangles);
+    XSync(x.display, False);
+}
+
+std::vector<unsigned long> PrivateDisplay::countedFrames() {
+    Connection& x = *connection_;
+    // Whatever the server sent until now is in hand after this; the events of other windows do not matter here.
+    XSync(x.display, False);
+    std::vector<unsigned long> times;
+    while (XEventsQueued(x.display, QueuedAlready) > 0) {
+        XEvent event;
+        XNextEvent(x.display, &event);
+        if (event.type != x.damageEvents + XDamageNotify)
+            continue;
+        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        if (damage.damage == x.counting && (times.empty() || times.back() != damage.timestamp))
+            times.push_back(damage.timestamp);
+    }
+    XDamageDestroy(x.display, x.counting);
+    x.counting = 0;
+    XSync(x.display, False);
+    return times;
 }
 
 FirstFrame PrivateDisplay::awaitFirstFrame(Child& program, Clock::duration patience) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace benchmark {
 
@@ -34,6 +35,11 @@ public:
     FirstFrame awaitFirstFrame(Child& program, Clock::duration patience);
     /// What a window shows now; nothing if it is gone.
     std::optional<Picture> capture(unsigned long window);
+    /// Notes, until `countedFrames`, when the window's content changes, as each frame shown changes it.
+    void countFrames(unsigned long window);
+    /// The times of the changes since `countFrames`, in milliseconds of the X server's clock, which stamps each as it
+    /// happens however late the benchmark reads it; each time once.
+    std::vector<unsigned long> countedFrames();
 
 private:
     struct Connection;

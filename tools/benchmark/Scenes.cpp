@@ -5,6 +5,7 @@
 #include "desktop/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/Store.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
@@ -19,7 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
+#include <ctime>
 #include <optional>
 
 namespace benchmark {
@@ -35,6 +36,7 @@ constexpr int settleFrames = 2 * fps;
 constexpr int measuredFrames = 3 * fps;
 constexpr int stillFrames = 3 * fps;
 constexpr int framesPerScene = 2 * fps;
+constexpr int strokeFrames = 3 * fps;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -47,6 +49,11 @@ double cpuSeconds() {
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+struct Measured {
+    double cpu = 0;
+    double slowest = 0;
+};
 
 double residentMegabytes() {
     return statusKilobytes(readFile("/proc/self/status"), "VmRSS").value_or(0) / 1024;
@@ -63,22 +70,23 @@ public:
 
     Engine& engine() { return engine_; }
 
-    /// Steps, draws and shows one frame when it is due, and returns the milliseconds of its work.
-    double frame() {
+    /// Steps, draws and shows one frame when it is due.
+    void frame() {
         clock_.awaitFrame(1.0 / fps);
-        return unpacedFrame();
+        unpacedFrame();
     }
 
-    double unpacedFrame() {
+    void unpacedFrame() {
         checkInterrupted();
-        const Clock::time_point start = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
         host_.secondsSimulated += 1.0 / fps;
+        renderer().setSurfaceAge(window_.surfaceAge());
         director().step(1.0 / fps);
         if (director().draw())
             window_.present();
-        return millisecondsSince(start);
+        if (counting_)
+            frameEnds_.push_back(std::chrono::duration<double>(Clock::now() - countStart_).count());
     }
 
     void frames(int count) {
@@ -91,14 +99,29 @@ public:
             unpacedFrame();
     }
 
-    /// The CPU that `count` frames at the desktop's pace take, as a share of one core.
-    double cpuShare(int count) {
+    /// From the end of the frame that it runs first, counts the CPU of the frames after it and when each ends, until
+    /// `counted`.
+    void startCounting() {
         frame();
-        const double cpuBefore = cpuSeconds();
-        const Clock::time_point start = Clock::now();
+        cpuBefore_ = cpuSeconds();
+        countStart_ = Clock::now();
+        frameEnds_ = {0};
+        counting_ = true;
+    }
+
+    /// The CPU since `startCounting`, as a share of one core, and the longest while between the ends of two frames:
+    /// a frame that shows nothing new ends on time as much as one that is shown.
+    Measured counted() {
+        counting_ = false;
+        const double wall = std::chrono::duration<double>(Clock::now() - countStart_).count();
+        return {(cpuSeconds() - cpuBefore_) / wall, longestGap(frameEnds_)};
+    }
+
+    /// The CPU and the slowest frame of `count` frames at the desktop's pace.
+    Measured measure(int count) {
+        startCounting();
         frames(count);
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        return (cpuSeconds() - cpuBefore) / wall;
+        return counted();
     }
 
 private:
@@ -121,6 +144,10 @@ private:
     rehearse::SimulatedHost host_;
     Engine engine_;
     FrameClock clock_;
+    bool counting_ = false;
+    double cpuBefore_ = 0;
+    Clock::time_point countStart_;
+    std::vector<double> frameEnds_;
 };
 
 SceneFactory sceneNamed(std::string_view name) {
@@ -137,25 +164,71 @@ std::optional<Vec2> findPicture(std::string_view picture) {
     return found;
 }
 
-/// The chair's brush, dragged to and fro across the chair faster than any child would; `frame` runs one frame and
-/// returns the milliseconds of its work. Returns those of every frame of the stroke; none if there was no brush.
+/// The chair's brush, dragged to and fro across the chair for 3 s, faster than any child would; `frame` runs one
+/// frame. Returns false if there was no brush.
 template <typename Frame>
-std::vector<double> paintStroke(Frame frame) {
+bool paintStroke(Frame frame) {
     const std::optional<Vec2> brush = findPicture("view_6_brush.png");
     if (!brush)
-        return {};
+        return false;
     input().touchDown(0, *brush);
-    std::vector<double> times{frame()};
-    for (int step = 0; step < 2 * fps; ++step) {
+    frame();
+    for (int step = 0; step < strokeFrames; ++step) {
         const int leg = step % 16;
         const float x = static_cast<float>(leg < 8 ? 380 + 30 * leg : 620 - 30 * (leg - 8));
         const float y = static_cast<float>(480 - (step * 7) % 350);
         input().touchMove(0, GridPoint{x, y});
-        times.push_back(frame());
+        frame();
     }
     input().touchUp(0, GridPoint{380, 130});
-    times.push_back(frame());
-    return times;
+    frame();
+    return true;
+}
+
+/// A tap at a point of the window, over two frames.
+template <typename Frame>
+void tap(Vec2 point, Frame frame) {
+    input().touchDown(0, point);
+    frame();
+    input().touchUp(0, point);
+    frame();
+}
+
+/// Runs frames until `holds`, for at most `seconds`. Returns whether it came to hold.
+template <typename Frame, typename Condition>
+bool frameUntil(double seconds, Frame frame, Condition holds) {
+    for (int frames = 0; frames < seconds * fps; ++frames) {
+        if (holds())
+            return true;
+        frame();
+    }
+    return holds();
+}
+
+/// The bicycle's game, from its help, past its countdown, to the ride. Throws if the ride does not begin.
+void startTheRide(Stage& stage) {
+    const auto frame = [&] { stage.frame(); };
+    tap(wobbly::grid(512, 384), frame);
+    if (!frameUntil(5, frame, [] { return findPicture("countDown4.png").has_value(); }) ||
+        !frameUntil(2, frame, [] { return director().runningScene()->layer().touchEnabled(); }))
+        throw std::runtime_error("the bicycle's ride did not begin");
+}
+
+/// The ride, steered up and down a lane twice a second, as a child taps the buttons.
+Measured ride(Stage& stage) {
+    const std::optional<Vec2> up = findPicture("L10_Up.png");
+    const std::optional<Vec2> down = findPicture("L10_Down.png");
+    if (!up || !down)
+        throw std::runtime_error("the bicycle has no buttons");
+    stage.startCounting();
+    for (int tap = 0; tap < measuredFrames / (fps / 2); ++tap) {
+        const Vec2 button = tap % 4 < 2 ? *up : *down;
+        input().touchDown(0, button);
+        stage.frame();
+        input().touchUp(0, button);
+        stage.frames(fps / 2 - 1);
+    }
+    return stage.counted();
 }
 
 /// Every scene that can be pushed over the house, opened, watched for a while and left, with the chair's painting
@@ -176,7 +249,7 @@ void tour(Stage& stage, int pass) {
     }
     director().pushScene(sceneNamed("phase_6")());
     stage.unpacedFrames(fps * 3 / 2);
-    paintStroke([&] { return stage.unpacedFrame(); });
+    paintStroke([&] { stage.unpacedFrame(); });
     director().popScene();
     stage.unpacedFrame();
 }
@@ -187,26 +260,34 @@ void runScenes(bool withTour) {
     Stage stage;
     stage.engine().run(std::make_unique<wobbly::GameApplication>());
     stage.frames(fps);
+    const auto print = [](std::string_view name, const Measured& measured) {
+        fmt::print("cpu {} {:.4f}\nslowest {} {:.4f}\n", name, measured.cpu, name, measured.slowest);
+    };
 
     const Clock::time_point start = Clock::now();
     director().replaceScene(sceneNamed("LevelScreen")());
     stage.frame();
     fmt::print("open LevelScreen {:.1f}\n", millisecondsSince(start));
     stage.frames(settleFrames);
-    fmt::print("cpu house {:.4f}\n", stage.cpuShare(measuredFrames));
+    print("house", stage.measure(measuredFrames));
 
     director().pushScene(sceneNamed("phase_6")());
     stage.frames(fps * 3 / 2);
-    const std::vector<double> stroke = paintStroke([&] { return stage.frame(); });
-    if (stroke.empty())
+    stage.startCounting();
+    if (!paintStroke([&] { stage.frame(); }))
         throw std::runtime_error("the chair's painting has no brush");
-    fmt::print("stroke mean {:.2f}\n", std::accumulate(stroke.begin(), stroke.end(), 0.0) / stroke.size());
-    fmt::print("stroke slowest {:.2f}\n", *std::ranges::max_element(stroke));
-    // The stars and the handyman's rising are over within the first settling; by the second, nothing moves.
-    stage.frames(settleFrames);
-    fmt::print("cpu painting {:.4f}\n", stage.cpuShare(measuredFrames));
-    stage.frames(stillFrames);
-    fmt::print("cpu still {:.4f}\n", stage.cpuShare(measuredFrames));
+    print("stroke", stage.counted());
+    // The stars and the handyman's rising are over within a few seconds; after eight, nothing moves.
+    stage.frames(8 * fps);
+    print("still", stage.measure(measuredFrames));
+    director().popScene();
+    stage.frame();
+
+    director().pushScene(sceneNamed("Bicycle_Playarea")());
+    stage.frames(fps);
+    startTheRide(stage);
+    stage.frames(fps);
+    print("bicycle", ride(stage));
     director().popScene();
     stage.frame();
     std::fflush(stdout);
@@ -215,6 +296,21 @@ void runScenes(bool withTour) {
         tour(stage, pass);
         fmt::print("resident {} {:.1f}\n", pass, residentMegabytes());
     }
+}
+
+void takeTodaysReward(const std::filesystem::path& gameData) {
+    std::filesystem::create_directories(gameData);
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    rehearse::Options options;
+    options.dataDirectory = gameData.string();
+    options.date = {today.tm_year + 1900, today.tm_mon + 1, today.tm_mday};
+    rehearse::SimulatedHost host(options);
+    Engine engine(host, Size{static_cast<float>(width), static_cast<float>(height)});
+    // The title takes the day's offer as it is made, before its first frame, which needs no drawing.
+    engine.run(std::make_unique<wobbly::GameApplication>());
+    store().flush();
 }
 
 } // namespace benchmark

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <filesystem>
+
 namespace benchmark {
 
 /// Runs the game in a window of its own on rehearse's simulated host, paced at sixty frames a second in real time:
-/// the house, and the chair's painting after a paint stroke and once still, each with the CPU that its frames took;
-/// then, if asked, a tour of every scene, twice, with the memory held after each and the time each took to open.
-/// Prints lines of `NAME... VALUE` on standard output. Needs a display.
+/// the house, the chair's painting during a paint stroke and once still, and the bicycle's game in play, each with
+/// the CPU that its frames took and its slowest frame; then, if asked, a tour of every scene, twice, with the memory
+/// held after each and the time each took to open. Prints lines of `NAME... VALUE` on standard output. Needs a display.
 void runScenes(bool withTour);
+
+/// Leaves in the game's data folder what its first launch on this day leaves there once the title has offered the
+/// day's reward, so that a launch on it shows the title without the popup.
+void takeTodaysReward(const std::filesystem::path& gameData);
 
 } // namespace benchmark

@@ -32,35 +32,52 @@ namespace fs = std::filesystem;
 using std::chrono::seconds;
 
 constexpr double startLimit = 1.4;
-constexpr double cpuLimit = 1.8;
-constexpr double stillCpuLimit = 0.2;
 constexpr double memoryLimit = 1.9;
 /// What the allocator may keep between two tours without any leak, in MB: freed memory that malloc's arenas and
 /// Mesa's caches keep back moves by a megabyte or so from run to run, while a leak grows with every scene visited.
 constexpr double growthAllowed = 2;
+/// Sixty frames a second are kept if no frame comes later than one missed: a frame shown 2/60 s after the one before
+/// it in the median run of a screen is over.
+constexpr double slowestFrameLimit = 2.0 / 60;
 
 constexpr int width = 1152;
 constexpr int height = 768;
-/// From the first frame: when the CPU's count begins, when the look is taken as settled, when the count ends.
-constexpr auto countFrom = seconds(2);
-constexpr auto settledAt = seconds(3);
-constexpr auto countTo = seconds(5);
+
+/// A while over which the CPU and the frames of a window are counted, from its first frame.
+struct Span {
+    seconds from;
+    seconds to;
+};
+/// While the garden behind the title's popup pans, and once it has settled.
+constexpr Span panning{seconds(2), seconds(5)};
+constexpr Span settled{seconds(8), seconds(11)};
+/// When the window's look is taken to be set beside the first frame, and the later look beside that.
+constexpr auto lookAt = seconds(3);
+constexpr auto laterLookAt = seconds(5);
+
+/// The CPU that a program took over a span, as a share of one core, and the longest while between two frames shown.
+struct Counted {
+    double cpu = 0;
+    double slowest = 0;
+};
 
 /// What one run of the bare window or of the game measured.
 struct WindowRun {
     double start = 0;
-    double cpu = 0;
+    Counted panning;
+    Counted settled;
     double peak = 0;
-    /// The share of pixels in which the first frame differs from the look at `settledAt`: of all of them, and of those
-    /// that hold still from there to `countTo`; and the share that moves in that while.
+    /// The share of pixels in which the first frame differs from the look at `lookAt`: of all of them, and of those
+    /// that hold still from there to `laterLookAt`; and the share that moves in that while.
     double firstToSettled = 0;
     double firstToSettledWhereStill = 0;
     double settledToLater = 0;
 };
 
-/// The runs of one build's programs: its game's and its scenes'.
+/// The runs of one build's programs: its game's, with the reward popup and without, and its scenes'.
 struct BuildRuns {
     std::vector<WindowRun> game;
+    std::vector<WindowRun> withoutPopup;
     std::vector<std::map<std::string, double>> scenes;
 };
 
@@ -86,6 +103,11 @@ std::vector<std::string> environmentIn(const PrivateDisplay& display, const fs::
                            {"WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "MESA_SHADER_CACHE_DISABLE"});
 }
 
+/// Where the game keeps its store in a program's folder.
+fs::path gameDataIn(const fs::path& folder) {
+    return folder / "data" / "wobbly-house";
+}
+
 long long processTicks(pid_t pid) {
     const std::optional<long long> ticks = cpuTicks(readFile(fmt::format("/proc/{}/stat", pid)));
     if (!ticks)
@@ -96,6 +118,29 @@ long long processTicks(pid_t pid) {
 [[noreturn]] void failRun(const std::string& what, const fs::path& log) {
     throw std::runtime_error(fmt::format("{}; it said:\n{}", what, readFile(log)));
 }
+
+/// Counts a program's CPU and its window's frames from its creation to `finish`.
+class Count {
+public:
+    Count(PrivateDisplay& display, pid_t pid, unsigned long window)
+        : display_(display), pid_(pid), ticks_(processTicks(pid)), start_(Clock::now()) {
+        display_.countFrames(window);
+    }
+
+    Counted finish() {
+        const long long ticks = processTicks(pid_);
+        const double counted = std::chrono::duration<double>(Clock::now() - start_).count();
+        const std::vector<unsigned long> frames = display_.countedFrames();
+        return {static_cast<double>(ticks - ticks_) / static_cast<double>(sysconf(_SC_CLK_TCK)) / counted,
+                longestGap(serverSecondsSinceFirst(frames))};
+    }
+
+private:
+    PrivateDisplay& display_;
+    pid_t pid_;
+    long long ticks_;
+    Clock::time_point start_;
+};
 
 WindowRun measureWindow(PrivateDisplay& display, const std::vector<std::string>& arguments, const fs::path& folder) {
     const std::vector<std::string> environment = environmentIn(display, folder);
@@ -117,45 +162,32 @@ WindowRun measureWindow(PrivateDisplay& display, const std::vector<std::string>&
         failRun(fmt::format("its window is {}x{}", first.picture.width, first.picture.height), log);
     run.start = std::chrono::duration<double>(first.shown - exec).count();
 
-    sleepUntil(first.shown + countFrom);
-    const long long ticksBefore = processTicks(program.pid());
-    const Clock::time_point countStart = Clock::now();
-    sleepUntil(first.shown + settledAt);
-    const std::optional<Picture> settled = display.capture(first.window);
-    sleepUntil(first.shown + countTo);
-    const long long ticksAfter = processTicks(program.pid());
-    const double counted = std::chrono::duration<double>(Clock::now() - countStart).count();
-    run.cpu = static_cast<double>(ticksAfter - ticksBefore) / static_cast<double>(sysconf(_SC_CLK_TCK)) / counted;
+    sleepUntil(first.shown + panning.from);
+    Count panningCount(display, program.pid(), first.window);
+    sleepUntil(first.shown + lookAt);
+    const std::optional<Picture> look = display.capture(first.window);
+    sleepUntil(first.shown + panning.to);
+    run.panning = panningCount.finish();
+    sleepUntil(first.shown + laterLookAt);
     const std::optional<Picture> later = display.capture(first.window);
+
+    sleepUntil(first.shown + settled.from);
+    Count settledCount(display, program.pid(), first.window);
+    sleepUntil(first.shown + settled.to);
+    run.settled = settledCount.finish();
     const std::optional<double> peak =
         statusKilobytes(readFile(fmt::format("/proc/{}/status", program.pid())), "VmHWM");
-    if (!settled || !later || !peak)
+    if (!look || !later || !peak)
         failRun("the window went away", log);
     run.peak = *peak / 1024;
-    run.firstToSettled = differingShare(first.picture, *settled);
-    run.firstToSettledWhereStill = differingWhereStill(first.picture, *settled, *later);
-    run.settledToLater = differingShare(*settled, *later);
+    run.firstToSettled = differingShare(first.picture, *look);
+    run.firstToSettledWhereStill = differingWhereStill(first.picture, *look, *later);
+    run.settledToLater = differingShare(*look, *later);
 
     const int status = program.stop();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         failRun(fmt::format("{} did not quit cleanly when asked", arguments.front()), log);
     return run;
-}
-
-/// Lines of `NAME... VALUE`, by name.
-std::map<std::string, double> parseReport(const std::string& text) {
-    std::map<std::string, double> report;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        const auto split = line.rfind(' ');
-        if (split == line.npos)
-            continue;
-        double value = 0;
-        const char* end = line.data() + line.size();
-        if (std::from_chars(line.data() + split + 1, end, value).ptr == end)
-            report[line.substr(0, split)] = value;
-    }
-    return report;
 }
 
 /// A run of `benchmark --scenes` from the build folder `programs`.
@@ -201,12 +233,13 @@ std::string inMegabytes(double value) {
 }
 
 std::string inMilliseconds(double value) {
-    return fmt::format("{:.2f} ms", value);
+    return fmt::format("{:.1f} ms", 1000 * value);
 }
 
 using Shown = std::string (*)(double);
 
-/// A figure of this build and, when it is measured against another, the same figure of that one.
+/// A figure of this build and, when it is measured against another, the same figure of that one, where that
+/// build's programs measure it.
 struct Figure {
     double now = 0;
     std::optional<double> before;
@@ -225,17 +258,27 @@ public:
 
     void header() const {
         if (against_)
-            fmt::print("{:<46} {:>17} {:>17} {:>7} {:>12} {:>7}\n", "game, median", "before", "after", "ratio", "limit",
-                       "x bare");
+            fmt::print("{:<50} {:>13} {:>13} {:>6} {:>7} {:>12}\n", "game, median", "before", "after", "ratio",
+                       "x bare", "limit");
         else
-            fmt::print("{:<46} {:>20} {:>12} {:>8}\n", "game, median", "measured", "limit", "x bare");
+            fmt::print("{:<50} {:>13} {:>7} {:>12}\n", "game, median", "measured", "x bare", "limit");
     }
 
-    /// A figure of this build held to `limit` and set beside the bare window's `bare`.
-    void line(std::string_view what, const Figure& figure, Shown shown, double limit, double bare) {
-        const std::optional<std::string> before = figure.before ? std::optional(shown(*figure.before)) : std::nullopt;
-        const double ratio = figure.before ? figure.now / *figure.before : 0;
-        line(what, shown(figure.now), before, ratio, shown(limit), figure.now / bare, figure.now <= limit);
+    /// A figure of this build held to `limit` times the bare window's `bare`.
+    void timesBare(std::string_view what, const Figure& figure, Shown shown, double limit, double bare) {
+        line(what, figure, shown, fmt::format("{:.2f} x bare", limit), figure.now / bare, figure.now <= limit * bare);
+    }
+
+    /// A figure of this build held to `limit` itself, beside the bare window's `bare`.
+    void atMost(std::string_view what, const Figure& figure, Shown shown, double limit, double bare) {
+        line(what, figure, shown, shown(limit), bare > 0 ? figure.now / bare : 0, figure.now <= limit);
+    }
+
+    /// `xBare` is left out where it is 0.
+    void line(std::string_view what, const Figure& figure, Shown shown, std::string_view limit, double xBare,
+              bool within) {
+        line(what, shown(figure.now), figure.before ? std::optional(shown(*figure.before)) : std::nullopt,
+             figure.before ? figure.now / *figure.before : 0, limit, xBare, within);
     }
 
     /// `ratio` and `xBare` are left out where they are 0.
@@ -243,10 +286,10 @@ public:
               std::string_view limit, double xBare, bool within) {
         const auto shownRatio = [](double value) { return value > 0 ? fmt::format("{:.2f}", value) : ""; };
         if (against_)
-            fmt::print("{:<46} {:>17} {:>17} {:>7} {:>12} {:>7}  {}\n", what, before.value_or(""), measured,
-                       shownRatio(ratio), limit, shownRatio(xBare), within ? "ok" : "OVER");
+            fmt::print("{:<50} {:>13} {:>13} {:>6} {:>7} {:>12}  {}\n", what, before.value_or(""), measured,
+                       shownRatio(ratio), shownRatio(xBare), limit, within ? "ok" : "OVER");
         else
-            fmt::print("{:<46} {:>20} {:>12} {:>8}  {}\n", what, measured, limit, shownRatio(xBare),
+            fmt::print("{:<50} {:>13} {:>7} {:>12}  {}\n", what, measured, shownRatio(xBare), limit,
                        within ? "ok" : "OVER");
         allWithin_ &= within;
     }
@@ -258,89 +301,126 @@ private:
     bool allWithin_ = true;
 };
 
-template <typename Field>
-double medianOf(const std::vector<WindowRun>& runs, Field field) {
+/// A field of a window run, such as its start or its CPU while the garden pans.
+using OfWindow = double (*)(const WindowRun&);
+
+double medianOf(const std::vector<WindowRun>& runs, OfWindow field) {
     std::vector<double> values;
     values.reserve(runs.size());
     for (const WindowRun& run : runs)
-        values.push_back(run.*field);
+        values.push_back(field(run));
     return median(values);
 }
 
-double medianOf(const std::vector<std::map<std::string, double>>& runs, const std::string& key) {
+/// Nothing if a run did not report it, as an older build's scenes may not.
+std::optional<double> medianOf(const std::vector<std::map<std::string, double>>& runs, const std::string& key) {
     std::vector<double> values;
     values.reserve(runs.size());
     for (const auto& run : runs) {
         const auto found = run.find(key);
         if (found == run.end())
-            throw std::runtime_error("the run of the scenes did not report " + key);
+            return std::nullopt;
         values.push_back(found->second);
     }
     return median(values);
 }
 
-template <typename Field>
-std::string eachRun(const std::vector<WindowRun>& runs, Field field, double scale, int decimals) {
+std::string eachRun(const std::vector<WindowRun>& runs, OfWindow field, double scale, int decimals) {
     std::string text;
     for (const WindowRun& run : runs)
-        text += fmt::format(" {:.{}f}", run.*field * scale, decimals);
+        text += fmt::format(" {:.{}f}", field(run) * scale, decimals);
+    return text;
+}
+
+std::string eachRun(const std::vector<std::map<std::string, double>>& runs, const std::string& key, double scale,
+                    int decimals) {
+    std::string text;
+    for (const auto& run : runs)
+        text += run.contains(key) ? fmt::format(" {:.{}f}", run.at(key) * scale, decimals) : " -";
     return text;
 }
 
 int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::optional<BuildRuns>& before) {
-    const auto figure = [&](const auto& ofBuild) {
-        return Figure{ofBuild(now), before ? std::optional(ofBuild(*before)) : std::nullopt};
+    const auto ofGame = [&](OfWindow field) {
+        return Figure{medianOf(now.game, field), before ? std::optional(medianOf(before->game, field)) : std::nullopt};
     };
-    const auto ofGame = [&](double WindowRun::*field) {
-        return figure([&](const BuildRuns& runs) { return medianOf(runs.game, field); });
+    const auto withoutPopup = [&](OfWindow field) {
+        return Figure{medianOf(now.withoutPopup, field),
+                      before ? std::optional(medianOf(before->withoutPopup, field)) : std::nullopt};
     };
     const auto ofScenes = [&](const std::string& key) {
-        return figure([&](const BuildRuns& runs) { return medianOf(runs.scenes, key); });
+        const std::optional<double> value = medianOf(now.scenes, key);
+        if (!value)
+            throw std::runtime_error("the run of the scenes did not report " + key);
+        return Figure{*value, before ? medianOf(before->scenes, key) : std::nullopt};
     };
     // The tour is made in the first run of the scenes alone: it takes long.
     const auto toured = [&](const BuildRuns& runs, const std::string& key) {
-        return medianOf({runs.scenes.front()}, key);
+        return runs.scenes.front().contains(key) ? runs.scenes.front().at(key) : 0;
     };
 
-    const double bareStart = medianOf(bare, &WindowRun::start);
-    const double bareCpu = medianOf(bare, &WindowRun::cpu);
-    const double barePeak = medianOf(bare, &WindowRun::peak);
+    const OfWindow start = [](const WindowRun& run) { return run.start; };
+    const OfWindow panningCpu = [](const WindowRun& run) { return run.panning.cpu; };
+    const OfWindow settledCpu = [](const WindowRun& run) { return run.settled.cpu; };
+    const OfWindow panningSlowest = [](const WindowRun& run) { return run.panning.slowest; };
+    const OfWindow settledSlowest = [](const WindowRun& run) { return run.settled.slowest; };
+    const OfWindow peak = [](const WindowRun& run) { return run.peak; };
+
+    const double bareStart = medianOf(bare, start);
+    const double barePanning = medianOf(bare, panningCpu);
+    const double bareSettled = medianOf(bare, settledCpu);
+    const double barePeak = medianOf(bare, peak);
+    const double bareSlowest = medianOf(bare, panningSlowest);
     fmt::print(
-        "\nBare window, median of {}: first frame {:.3f} s after exec, CPU {} of a core, peak memory {:.1f} MB\n\n",
-        bare.size(), bareStart, percent(bareCpu), barePeak);
+        "\nBare window, median of {}: first frame {:.3f} s after exec, CPU {} of a core from {} s to {} s and {} "
+        "from {} s to {} s,\nslowest frame {}, peak memory {:.1f} MB\n\n",
+        bare.size(), bareStart, percent(barePanning), panning.from.count(), panning.to.count(), percent(bareSettled),
+        settled.from.count(), settled.to.count(), inMilliseconds(bareSlowest), barePeak);
 
     Verdicts verdicts(before.has_value());
     verdicts.header();
-    verdicts.line("exec to the title's first frame", ofGame(&WindowRun::start), inSeconds, startLimit * bareStart,
-                  bareStart);
-    verdicts.line("CPU on the title with its reward popup", ofGame(&WindowRun::cpu), percent, cpuLimit * bareCpu,
-                  bareCpu);
-    verdicts.line("CPU on the house", ofScenes("cpu house"), percent, cpuLimit * bareCpu, bareCpu);
-    verdicts.line("CPU on the chair's painting after a stroke", ofScenes("cpu painting"), percent, cpuLimit * bareCpu,
-                  bareCpu);
-    verdicts.line("CPU on the chair's painting, once still", ofScenes("cpu still"), percent, stillCpuLimit * bareCpu,
-                  bareCpu);
-    verdicts.line("peak memory (VmHWM)", ofGame(&WindowRun::peak), inMegabytes, memoryLimit * barePeak, barePeak);
+    verdicts.timesBare("exec to the title's first frame", ofGame(start), inSeconds, startLimit, bareStart);
+    verdicts.timesBare("CPU, title with its popup, garden panning (2-5 s)", ofGame(panningCpu), percent, 1.0,
+                       barePanning);
+    verdicts.timesBare("CPU, title with its popup, settled (8-11 s)", ofGame(settledCpu), percent, 0.5, bareSettled);
+    verdicts.timesBare("CPU, title without the popup, settled (8-11 s)", withoutPopup(settledCpu), percent, 0.6,
+                       bareSettled);
+    verdicts.timesBare("CPU, house", ofScenes("cpu house"), percent, 0.3, barePanning);
+    verdicts.timesBare("CPU, chair's painting during a stroke", ofScenes("cpu stroke"), percent, 1.0, barePanning);
+    verdicts.timesBare("CPU, the bicycle in play", ofScenes("cpu bicycle"), percent, 1.0, barePanning);
+    verdicts.timesBare("CPU, a still screen (the chair's painting)", ofScenes("cpu still"), percent, 0.05, barePanning);
+    verdicts.timesBare("peak memory (VmHWM)", ofGame(peak), inMegabytes, memoryLimit, barePeak);
     const auto tours = [&](const BuildRuns& runs) {
         return fmt::format("{:.1f} -> {:.1f} MB", toured(runs, "resident 1"), toured(runs, "resident 2"));
     };
     const double afterFirst = toured(now, "resident 1");
     const double afterSecond = toured(now, "resident 2");
     verdicts.line("resident after the first and second tour", tours(now),
-                  before ? std::optional(tours(*before)) : std::nullopt,
-                  before ? afterSecond / toured(*before, "resident 2") : 0, fmt::format("+{:.0f} MB", growthAllowed), 0,
-                  afterSecond <= afterFirst + growthAllowed);
+                  before ? std::optional(tours(*before)) : std::nullopt, 0, fmt::format("+{:.0f} MB", growthAllowed), 0,
+                  afterFirst > 0 && afterSecond <= afterFirst + growthAllowed);
+    verdicts.atMost("slowest frame, title panning", ofGame(panningSlowest), inMilliseconds, slowestFrameLimit,
+                    bareSlowest);
+    verdicts.atMost("slowest frame, title settled", ofGame(settledSlowest), inMilliseconds, slowestFrameLimit,
+                    bareSlowest);
+    verdicts.atMost("slowest frame, title without the popup", withoutPopup(settledSlowest), inMilliseconds,
+                    slowestFrameLimit, bareSlowest);
+    for (const auto& [key, what] : {std::pair{"house", "house"},
+                                    {"stroke", "chair's painting during a stroke"},
+                                    {"bicycle", "the bicycle in play"},
+                                    {"still", "a still screen"}}) {
+        verdicts.atMost(fmt::format("slowest frame, {}", what), ofScenes(fmt::format("slowest {}", key)),
+                        inMilliseconds, slowestFrameLimit, bareSlowest);
+    }
 
     fmt::print("\nThe title's first frame beside its look {} s later (medians): {} of the pixels differ, but the title "
                "moves:\n{} of them change in the {} s after that. Of the pixels that hold still then, {} differ in "
                "the first frame.\n",
-               settledAt.count(), besideBefore(ofGame(&WindowRun::firstToSettled), percent),
-               besideBefore(ofGame(&WindowRun::settledToLater), percent), (countTo - settledAt).count(),
-               besideBefore(ofGame(&WindowRun::firstToSettledWhereStill), percent));
+               lookAt.count(), besideBefore(ofGame([](const WindowRun& run) { return run.firstToSettled; }), percent),
+               besideBefore(ofGame([](const WindowRun& run) { return run.settledToLater; }), percent),
+               (laterLookAt - lookAt).count(),
+               besideBefore(ofGame([](const WindowRun& run) { return run.firstToSettledWhereStill; }), percent));
 
     fmt::print("\nFor information, from the runs of the scenes{}:\n", before ? ", before -> after (ratio)" : "");
-    fmt::print("  paint stroke: mean frame {}, slowest {}\n", besideBefore(ofScenes("stroke mean"), inMilliseconds),
-               besideBefore(ofScenes("stroke slowest"), inMilliseconds));
     fmt::print("  opening the house, median: {}\n", besideBefore(ofScenes("open LevelScreen"), [](double value) {
                    return fmt::format("{:.1f} ms", value);
                }));
@@ -354,7 +434,8 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
         opens += fmt::format(" {} {},", key.substr(5),
                              besideBefore(opening, [](double ms) { return fmt::format("{:.0f}", ms); }));
     }
-    opens.pop_back();
+    if (!opens.empty())
+        opens.pop_back();
     fmt::print("  opening each other scene in the tour, in ms, from the push to its first frame shown:\n");
     for (std::size_t from = 0; from < opens.size();) {
         // Lines of at most 100 letters, broken after a comma.
@@ -365,26 +446,32 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
 
     fmt::print("\nEach run, in order:\n");
     const char* const nowName = before ? "after" : "game";
-    const auto games = [&](double WindowRun::*field, double scale, int decimals) {
+    const auto games = [&](OfWindow field, double scale, int decimals, bool popup = true) {
         std::string text = fmt::format("bare{}", eachRun(bare, field, scale, decimals));
         if (before)
-            text += fmt::format("  before{}", eachRun(before->game, field, scale, decimals));
-        return text + fmt::format("  {}{}", nowName, eachRun(now.game, field, scale, decimals));
+            text +=
+                fmt::format("  before{}", eachRun(popup ? before->game : before->withoutPopup, field, scale, decimals));
+        return text +
+               fmt::format("  {}{}", nowName, eachRun(popup ? now.game : now.withoutPopup, field, scale, decimals));
     };
-    fmt::print("  first frame, s:    {}\n", games(&WindowRun::start, 1, 3));
-    fmt::print("  CPU, % of a core:  {}\n", games(&WindowRun::cpu, 100, 1));
-    fmt::print("  peak memory, MB:   {}\n", games(&WindowRun::peak, 1, 1));
-    for (const char* key : {"cpu house", "cpu painting", "cpu still"}) {
-        const auto values = [&](const BuildRuns& runs) {
-            std::string text;
-            for (const auto& run : runs.scenes)
-                text += fmt::format(" {:.1f}", 100 * run.at(key));
-            return text;
-        };
+    fmt::print("  first frame, s:                      {}\n", games(start, 1, 3));
+    fmt::print("  CPU panning, % of a core:            {}\n", games(panningCpu, 100, 1));
+    fmt::print("  CPU settled, %:                      {}\n", games(settledCpu, 100, 1));
+    fmt::print("  CPU settled without the popup, %:    {}\n", games(settledCpu, 100, 1, false));
+    fmt::print("  slowest frame panning, ms:           {}\n", games(panningSlowest, 1000, 1));
+    fmt::print("  slowest frame settled, ms:           {}\n", games(settledSlowest, 1000, 1));
+    fmt::print("  slowest frame without the popup, ms: {}\n", games(settledSlowest, 1000, 1, false));
+    fmt::print("  peak memory, MB:                     {}\n", games(peak, 1, 1));
+    for (const char* key : {"cpu house", "cpu stroke", "cpu bicycle", "cpu still", "slowest house", "slowest stroke",
+                            "slowest bicycle", "slowest still"}) {
+        const bool cpu = std::string_view(key).starts_with("cpu");
+        const double scale = cpu ? 100 : 1000;
+        const std::string label = fmt::format("{}, {}:", key, cpu ? "%" : "ms");
         if (before)
-            fmt::print("  {}, %:  before{}  after{}\n", key, values(*before), values(now));
+            fmt::print("  {:<36} before{}  after{}\n", label, eachRun(before->scenes, key, scale, 1),
+                       eachRun(now.scenes, key, scale, 1));
         else
-            fmt::print("  {}, %:{}\n", key, values(now));
+            fmt::print("  {:<36}{}\n", label, eachRun(now.scenes, key, scale, 1));
     }
     return verdicts.allWithin() ? 0 : 1;
 }
@@ -395,9 +482,9 @@ int benchmarkAll(int runs, const std::optional<fs::path>& against) {
     fmt::print("{} cores; load average {} at the start\n", std::thread::hardware_concurrency(), loadAverage());
     const char* threads = std::getenv("LP_NUM_THREADS");
     fmt::print("The software renderer's threads (LP_NUM_THREADS): {}\n", threads ? threads : "unset, one a core");
-    fmt::print("{} runs each of the bare window, the game and the scenes, in turn, on a private Xvfb; each with an "
-               "empty\nMesa shader cache (a fresh MESA_SHADER_CACHE_DIR), a fresh XDG_DATA_HOME and "
-               "SDL_AUDIODRIVER=dummy\n",
+    fmt::print("{} runs each of the bare window, the game with the reward popup and without, and the scenes, in turn, "
+               "on a\nprivate Xvfb; each with an empty Mesa shader cache (a fresh MESA_SHADER_CACHE_DIR), a fresh "
+               "XDG_DATA_HOME\nand SDL_AUDIODRIVER=dummy\n",
                runs);
     if (against)
         fmt::print("Before: the game and the scenes of {}, each run just before this build's\n", against->string());
@@ -417,10 +504,19 @@ int benchmarkAll(int runs, const std::optional<fs::path>& against) {
         before.emplace();
     for (int run = 1; run <= runs; ++run) {
         const auto runFolder = [&](std::string_view what) { return folder.path() / fmt::format("{}-{}", what, run); };
+        // As on a later launch of the same day, whose title shows no popup.
+        const auto rewardTaken = [&](std::string_view what) {
+            fs::path given = runFolder(what);
+            takeTodaysReward(gameDataIn(given));
+            return given;
+        };
         bareRuns.push_back(measureWindow(display, bareWindow, runFolder("bare")));
         if (against)
             before->game.push_back(measureWindow(display, game(*against), runFolder("before-game")));
         now.game.push_back(measureWindow(display, game(myFolder()), runFolder("game")));
+        if (against)
+            before->withoutPopup.push_back(measureWindow(display, game(*against), rewardTaken("before-no-popup")));
+        now.withoutPopup.push_back(measureWindow(display, game(myFolder()), rewardTaken("no-popup")));
         if (against)
             before->scenes.push_back(measureScenes(display, *against, runFolder("before-scenes"), run == 1));
         now.scenes.push_back(measureScenes(display, myFolder(), runFolder("scenes"), run == 1));

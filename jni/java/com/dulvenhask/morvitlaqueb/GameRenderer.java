@@ -17,7 +17,10 @@ public final class GameRenderer {
     /** The first call starts the game. A later one means that a new context has replaced a lost one. */
     public static native void nativeInit(int width, int height);
 
-    /** Runs and draws one frame. It waits first, if there would otherwise be more than 60 a second. */
+    /**
+     * Runs and draws one frame, which the caller then swaps. It waits first, if there would otherwise be more than
+     * 60 a second.
+     */
     public static native void nativeRender();
 
     /** Touches are in pixels from the top left of the surface. */
