@@ -132,15 +132,18 @@ bool Renderer::endFrame() {
     std::optional<Damage> lacking;
     if (!ranEarly && frame.clearsFirst(screen))
         lacking = history_.lacking(damage, surfaceAge_);
-    for (const PixelBox& box : std::exchange(overdrawn_, {})) {
-        if (lacking)
-            lacking->add(box);
-    }
-    if (lacking && static_cast<double>(lacking->gather(mostBoxes).size() > 0 ? lacking->area() : 0) >
-                       mostShareInBoxes * static_cast<double>(screen.whole().area()))
-        lacking.reset();
-
     const bool skipped = !changed && skipsRepeatedFrames_;
+    if (lacking && !skipped) {
+        // What checking frames drew over.
+        for (const PixelBox& box : std::exchange(overdrawn_, {}))
+            lacking->add(box);
+        lacking->gather(mostBoxes);
+        if (static_cast<double>(lacking->area()) > mostShareInBoxes * static_cast<double>(screen.whole().area()))
+            lacking.reset();
+    }
+    if (!lacking && !skipped)
+        overdrawn_.clear();
+
     if (skipped) {
         // The host keeps showing the last frame, which this one would repeat.
         if (checksDamage_ && surfaceAge_ == 1)
