@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-// A raster is made a little too dense, and serves over a range, so that a growing label is not redrawn every frame.
+// A raster is made a little too dense, and serves over a range, so that a growing label is not rasterised every frame.
+// Once a label holds still, it is rasterised for the size it has, so that it looks the same however it came to it.
 constexpr float headroom = 1.2f;
 constexpr float densest = 1.6f;
 
@@ -52,7 +53,10 @@ void Label::draw(const Transform& toWindow, Color tint) {
 
     const Vec2 pixels = renderer().pixelsPerPoint();
     const Vec2 needed{(toWindow.xAxis * pixels).length(), (toWindow.yAxis * pixels).length()};
-    if (!raster_ || !serves(rasterDensity_.x, needed.x) || !serves(rasterDensity_.y, needed.y)) {
+    const bool stillAndServedByAnother = needed == lastNeeded_ && rasterDensity_ != needed * headroom;
+    lastNeeded_ = needed;
+    if (!raster_ || !serves(rasterDensity_.x, needed.x) || !serves(rasterDensity_.y, needed.y) ||
+        stillAndServedByAnother) {
         rasterDensity_ = needed * headroom;
         raster_ = std::make_shared<Texture>("", contentSize(), [text = text_, box, density = rasterDensity_] {
             return typesetter().rasterise(text, box, density);

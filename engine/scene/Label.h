@@ -27,6 +27,8 @@ private:
     float maxWidth_ = 0;
     Ptr<Texture> raster_;
     Vec2 rasterDensity_;
+    /// The density that the label needed when it was last drawn.
+    Vec2 lastNeeded_;
 };
 
 } // namespace engine

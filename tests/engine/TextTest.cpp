@@ -69,6 +69,21 @@ TEST_F(Labels, AreRasterisedAtTheirSizeOnScreen) {
     EXPECT_LT(blurredPixels(), 2 * whenSetLarge);
 }
 
+TEST_F(Labels, LookTheSameOnceStillHoweverTheyGrew) {
+    Label* label = addLabel("Hop", 30);
+    const Image direct = screen();
+    label->removeFromParent();
+
+    Label* growing = addLabel("Hop", 30);
+    for (const float scale : {0.5f, 0.7f, 0.9f}) {
+        growing->setScale(scale);
+        screen();
+    }
+    growing->setScale(1);
+    screen();
+    EXPECT_TRUE(screen().pixels == direct.pixels);
+}
+
 TEST_F(Labels, ANewTextIsShownWithinItsWidthAndTheSameTextIsNotSetAgain) {
     Label* label = addLabel("1");
     label->setMaxWidth(50);
