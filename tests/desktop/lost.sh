@@ -4,27 +4,8 @@
 set -euo pipefail
 program=$1
 
-if [[ ! -v scratch ]]; then
-    scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' EXIT
-    scratch=$scratch xvfb-run -a -s "-screen 0 1000x700x24" "$0" "$@"
-    exit
-fi
-
-fail() {
-    echo "FAILED: $1"
-    tail -n 20 "$scratch/log"
-    exit 1
-}
-
-# await WHAT COMMAND...
-await() {
-    local deadline=$((SECONDS + 30))
-    until "${@:2}" &>/dev/null; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/harness.sh"
+under_own_xvfb "$0" "$@"
 
 ended() { ! kill -0 "$game"; }
 progress=$scratch/data/wobbly-house/progress.txt

@@ -4,12 +4,8 @@
 set -euo pipefail
 program=$1
 
-if [[ ! -v scratch ]]; then
-    scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' EXIT
-    scratch=$scratch xvfb-run -a -s "-screen 0 1000x700x24" "$0" "$@"
-    exit
-fi
+source "$(dirname "$0")/harness.sh"
+under_own_xvfb "$0" "$@"
 
 # A device that no machine has: ALSA looks for it, and fails, as it does where there is no sound card.
 env -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device \
