@@ -50,6 +50,17 @@ void paintChairSeatAndLegs(Player& play) {
     brushAlong(play, {{400, 260}, {395, 130}, {450, 130}, {450, 260}, {570, 260}, {570, 150}, {630, 130}, {630, 260}});
 }
 
+void paintChairBackIn(Player& play, std::string_view firstBucket, std::string_view secondBucket) {
+    straightenLeftLeg(play);
+    straightenRightLeg(play);
+    ASSERT_TRUE(play.waitForScene("View5"));
+    pour(play, firstBucket);
+    pour(play, secondBucket);
+    stir(play, 125);
+    ASSERT_TRUE(play.waitForScene("phase_6"));
+    paintChairBack(play);
+}
+
 void giveHighFive(Player& play) {
     play.wait(0.9);
     play.tapOn("char_hand_left_2_hend2.png");
@@ -104,14 +115,7 @@ void pressNext(Player& play) {
 using namespace room1;
 
 void playChairTask(Player& play) {
-    straightenLeftLeg(play);
-    straightenRightLeg(play);
-    ASSERT_TRUE(play.waitForScene("View5"));
-    pour(play, greenBucket);
-    pour(play, blueBucket);
-    stir(play, 125);
-    ASSERT_TRUE(play.waitForScene("phase_6"));
-    paintChairBack(play);
+    paintChairBackIn(play, greenBucket, blueBucket);
     paintChairSeatAndLegs(play);
     giveHighFive(play);
     ASSERT_TRUE(play.waitForScene("LevelScreen"));

@@ -30,6 +30,9 @@ void brushAlong(Player& play, const std::vector<GridPoint>& points);
 void paintChairBack(Player& play);
 void paintChairSeatAndLegs(Player& play);
 void giveHighFive(Player& play);
+/// From the chair's first frame: both legs, the two buckets poured and stirred into one colour, and the chair's back
+/// painted in its third scene.
+void paintChairBackIn(Player& play, std::string_view firstBucket, std::string_view secondBucket);
 
 /// To and fro until the piece comes off.
 void sawThrough(Player& play);

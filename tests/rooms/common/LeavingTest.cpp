@@ -26,14 +26,7 @@ struct TaskEnding {
 };
 
 void stepsOfChair(Player& play) {
-    room1::straightenLeftLeg(play);
-    room1::straightenRightLeg(play);
-    ASSERT_TRUE(play.waitForScene("View5"));
-    room1::pour(play, room1::greenBucket);
-    room1::pour(play, room1::blueBucket);
-    room1::stir(play, 125);
-    ASSERT_TRUE(play.waitForScene("phase_6"));
-    room1::paintChairBack(play);
+    room1::paintChairBackIn(play, room1::greenBucket, room1::blueBucket);
     // The brush is held, half way through the last stroke.
     play.down(play.find("view_6_brush.png"));
     play.slideTo({370, 300}, 1500);

@@ -17,17 +17,7 @@ TEST_P(Bedroom, TasksLeftHalfWayOpenAgainAndAllThreeFinishTheRoom) {
         void (*playWhole)(Player&);
     } tasks[] = {
         // The chair is left in its last scene, reached through the other two.
-        {Task::chair,
-         [](Player& play) {
-             room1::straightenLeftLeg(play);
-             room1::straightenRightLeg(play);
-             ASSERT_TRUE(play.waitForScene("View5"));
-             room1::pour(play, room1::redBucket);
-             room1::pour(play, room1::blueBucket);
-             room1::stir(play, 125);
-             ASSERT_TRUE(play.waitForScene("phase_6"));
-             room1::paintChairBack(play);
-         },
+        {Task::chair, [](Player& play) { room1::paintChairBackIn(play, room1::redBucket, room1::blueBucket); },
          playChairTask},
         {Task::stairAndBed, room1::sawThrough, playStairAndBedTask},
         {Task::cupboard, [](Player& play) { room1::chooseTube(play, "red"); }, playCupboardTask},
