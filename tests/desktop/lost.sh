@@ -10,7 +10,7 @@ under_own_xvfb "$0" "$@"
 ended() { ! kill -0 "$game"; }
 progress=$scratch/data/wobbly-house/progress.txt
 
-# lose WHAT XDOTOOL_COMMAND...   starts the game, does that to its window, then destroys the window
+# lose WHAT COMMAND...   starts the game, runs the command once its window is $window, then destroys the window
 lose() {
     env -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=none "$program" --verbose 2>"$scratch/log" &
     game=$!
@@ -26,5 +26,8 @@ lose() {
     [[ $(tail -n 1 "$progress") == end && ! -e $progress.damaged ]] || fail "$1: the progress is whole"
 }
 
+# Each run's window has an id of its own, known only once it is there.
+hide() { xdotool windowunmap --sync "$window"; }
+
 lose "shown" true
-lose "hidden" xdotool windowunmap --sync "$window"
+lose "hidden" hide
