@@ -161,6 +161,39 @@ long Damage::area() const {
                            [](long sum, const PixelBox& box) { return sum + box.area(); });
 }
 
+long Damage::coveredArea() const {
+    // Column by column between the boxes' edges, each column's spans merged.
+    std::vector<int> edges;
+    edges.reserve(2 * boxes_.size());
+    for (const PixelBox& box : boxes_)
+        edges.insert(edges.end(), {box.left, box.right});
+    std::ranges::sort(edges);
+    long covered = 0;
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t edge = 1; edge < edges.size(); ++edge) {
+        const int left = edges[edge - 1];
+        const int right = edges[edge];
+        if (left == right)
+            continue;
+        spans.clear();
+        for (const PixelBox& box : boxes_) {
+            if (box.left <= left && box.right >= right)
+                spans.emplace_back(box.bottom, box.top);
+        }
+        std::ranges::sort(spans);
+        int reached = std::numeric_limits<int>::min();
+        long rows = 0;
+        for (const auto& [bottom, top] : spans) {
+            const int from = std::max(bottom, reached);
+            if (top > from)
+                rows += top - from;
+            reached = std::max(reached, top);
+        }
+        covered += rows * (right - left);
+    }
+    return covered;
+}
+
 Damage Damage::outside(const std::vector<PixelBox>& others) const {
     std::vector<PixelBox> pieces = boxes_;
     for (const PixelBox& other : others) {

@@ -24,6 +24,8 @@ public:
     const std::vector<PixelBox>& boxes() const { return boxes_; }
     /// Of the boxes as they are, overlaps counted twice.
     long area() const;
+    /// Of the boxes as they are, overlaps counted once.
+    long coveredArea() const;
     /// The parts of its boxes that lie outside all of these.
     Damage outside(const std::vector<PixelBox>& others) const;
 

@@ -127,6 +127,7 @@ bool Renderer::endFrame() {
         damage = changesBetween(*shown_, frame, screen);
     else
         damage.addScreen();
+    const long changedPixels = damage.coveredArea();
     damage.gather(mostBoxes);
     const bool changed = !damage.empty();
     std::optional<Damage> lacking;
@@ -160,6 +161,16 @@ bool Renderer::endFrame() {
         std::swap(shown_ ? *shown_ : shown_.emplace(), frame);
         for (Batch& batch : shown_->batches)
             batch.state.texture.reset();
+    }
+    const auto screens = [&](long pixels) {
+        return static_cast<double>(pixels) / static_cast<double>(screen.whole().area());
+    };
+    ++tally_.frames;
+    tally_.changed += screens(changedPixels);
+    if (!skipped) {
+        tally_.framesWhole += lacking ? 0 : 1;
+        tally_.inBoxes += lacking ? screens(lacking->coveredArea()) : 1;
+        tally_.drawn += screens(pixelsDrawn_);
     }
     recorder_.endFrame();
     ran_ = 0;

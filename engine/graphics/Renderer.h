@@ -12,6 +12,21 @@
 
 namespace engine {
 
+/// What the frames drew, added up since the tally was last reset, in screens of pixels: for a benchmark or a test to
+/// tell how far a screen is from drawing only what changes in it.
+struct DrawingTally {
+    /// Frames ended, those that showed nothing new among them.
+    long frames = 0;
+    /// Frames drawn over the whole screen.
+    long framesWhole = 0;
+    /// The places of the quads that drew differently from the frame before, each pixel counted once a frame.
+    double changed = 0;
+    /// The boxes drawn, or the whole screen.
+    double inBoxes = 0;
+    /// What the batches drew, as `Renderer::pixelsDrawn` counts it.
+    double drawn = 0;
+};
+
 /// Draws with OpenGL ES 2, in window points, along one path: what is drawn is recorded (`Recorder`), the screen's
 /// part of a frame is planned at its end (`leaveOutHidden`, `foldDim`, `changesBetween`), and run (`GlPainter`) only
 /// where it differs from what the surface holds. It needs the context only once it draws, and may be made before it.
@@ -64,6 +79,8 @@ public:
     const std::vector<PixelBox>& redrawn() const { return redrawn_; }
     /// How many pixels the last frame drawn drew, each batch counted over its whole box within the boxes drawn.
     long pixelsDrawn() const { return pixelsDrawn_; }
+    const DrawingTally& tally() const { return tally_; }
+    void resetTally() { tally_ = {}; }
     /// The next frame is drawn whole whatever it holds, as when the window was uncovered.
     void redrawNextFrame();
     /// Waits until the GPU has drawn everything.
@@ -121,6 +138,7 @@ private:
     int surfaceAge_ = 0;
     std::vector<PixelBox> redrawn_;
     long pixelsDrawn_ = 0;
+    DrawingTally tally_;
     bool checksDamage_ = false;
     bool checksOnly_ = false;
     /// The last frame checked without being drawn, with its textures.

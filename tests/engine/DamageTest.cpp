@@ -133,6 +133,29 @@ TEST(Damage, WhatLiesOutsideOtherBoxesIsCutIntoPieces) {
         UnorderedElementsAreArray<PixelBox>({{0, 0, 100, 20}, {0, 80, 100, 100}, {0, 20, 20, 80}, {80, 20, 100, 80}}));
 }
 
+TEST(Damage, CoversEachPixelOnceHoweverItsBoxesOverlap) {
+    const struct {
+        const char* what;
+        std::vector<PixelBox> boxes;
+        long covered;
+    } cases[] = {
+        {"none", {}, 0},
+        {"one", {{0, 0, 10, 20}}, 200},
+        {"apart", {{0, 0, 10, 10}, {20, 20, 30, 30}}, 200},
+        {"the same twice", {{0, 0, 10, 10}, {0, 0, 10, 10}}, 100},
+        {"crossing", {{0, 0, 10, 10}, {5, 5, 15, 15}}, 175},
+        {"one within another", {{0, 0, 100, 100}, {20, 20, 30, 30}}, 10000},
+        {"touching", {{0, 0, 10, 10}, {10, 0, 20, 10}}, 200},
+        {"a plus of three", {{0, 10, 30, 20}, {10, 0, 20, 30}, {10, 10, 20, 20}}, 500},
+    };
+    for (const auto& [what, boxes, covered] : cases) {
+        Damage damage(screen.whole());
+        for (const PixelBox& box : boxes)
+            damage.add(box);
+        EXPECT_EQ(damage.coveredArea(), covered) << what;
+    }
+}
+
 TEST(DamageHistory, ASurfaceLacksTheDamageOfTheFramesShownSinceItsOwn) {
     DamageHistory history;
     const auto damageOf = [](const PixelBox& box) {
