@@ -9,7 +9,7 @@ play_packages=(
 )
 check_packages=(
     "${play_packages[@]}"
-    libgtest-dev libgmock-dev clang-format clang-tidy xvfb xauth xdotool openjdk-17-jdk-headless
+    libgtest-dev libgmock-dev clang-format clang-tidy python3 xvfb xauth xdotool openjdk-17-jdk-headless
     libxdamage-dev libpng-dev
 )
 
