@@ -1,6 +1,5 @@
 #include "engine/graphics/Renderer.h"
 
-#include "engine/core/Log.h"
 #include "engine/graphics/Dim.h"
 #include "engine/graphics/Visibility.h"
 
@@ -25,7 +24,10 @@ int whole(float pixels) {
 
 Renderer::Renderer(Size surfacePixels)
     : surfacePixels_(surfacePixels), windowSize_(surfacePixels),
-      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })) {
+      white_(std::make_shared<Texture>("", Size{1, 1}, [] { return Image(1, 1, colors::white); })),
+      checks_(
+          {[this](const RecordedFrame& frame) { drawForChecks(frame, nullptr); },
+           [this](const RecordedFrame& frame, const std::vector<PixelBox>& boxes) { drawForChecks(frame, &boxes); }}) {
     recorder_.setScreen(screen());
 }
 
@@ -115,8 +117,8 @@ bool Renderer::endFrame() {
             foldDim(frame, screen);
         leaveOutHidden(frame, screen);
     }
-    if (std::exchange(checksOnly_, false)) {
-        checkUnshown(frame);
+    if (checks_.takeCheckOnly()) {
+        checks_.checkUnshown(frame, screen, ranEarly, mostBoxes);
         recorder_.endFrame();
         ran_ = 0;
         return false;
@@ -136,18 +138,18 @@ bool Renderer::endFrame() {
     const bool skipped = !changed && skipsRepeatedFrames_;
     if (lacking && !skipped) {
         // What checking frames drew over.
-        for (const PixelBox& box : std::exchange(overdrawn_, {}))
+        for (const PixelBox& box : checks_.takeOverdrawn())
             lacking->add(box);
         lacking->gather(mostBoxes);
         if (static_cast<double>(lacking->area()) > mostShareInBoxes * static_cast<double>(screen.whole().area()))
             lacking.reset();
     }
     if (!lacking && !skipped)
-        overdrawn_.clear();
+        checks_.forgetOverdrawn();
 
     if (skipped) {
         // The host keeps showing the last frame, which this one would repeat.
-        if (checksDamage_ && surfaceAge_ == 1)
+        if (checks_.checksDamage() && surfaceAge_ == 1)
             drawChecked(frame, {});
         redrawn_.clear();
         pixelsDrawn_ = 0;
@@ -209,79 +211,26 @@ void Renderer::drawWithin(const RecordedFrame& frame, const std::vector<PixelBox
 
 void Renderer::drawChecked(const RecordedFrame& frame, const std::vector<PixelBox>& boxes) {
     drawWithin(frame, boxes);
-    if (checksDamage_)
-        checkAgainstWhole(frame);
+    if (checks_.checksDamage())
+        checks_.checkAgainstWhole(frame, screen());
 }
 
-void Renderer::checkUnshown(RecordedFrame& frame) {
-    const ScreenPixels screen = this->screen();
-    if (checked_ && ran_ == 0 && frame.clearsFirst(screen) && checked_->clearsFirst(screen)) {
-        const Damage damage = changesBetween(*checked_, frame, screen);
-        Damage unsure = whereAnythingDiffers(*checked_, frame, screen).outside(damage.boxes());
-        if (!unsure.gather(mostBoxes).empty()) {
-            const long pixels = pixelsDrawn_;
-            const std::vector<PixelBox> redrawn = redrawn_;
-            std::vector<Image> before;
-            drawWithin(*checked_, unsure.boxes());
-            for (const PixelBox& box : unsure.boxes())
-                before.push_back(GlPainter::read(box));
-            drawWithin(frame, unsure.boxes());
-            for (std::size_t box = 0; box < before.size(); ++box) {
-                const PixelBox& checked = unsure.boxes()[box];
-                Image now = GlPainter::read(checked);
-                // Gathered, the boxes may take in some of the damage, where the two may differ.
-                for (const PixelBox& changed : damage.boxes()) {
-                    const PixelBox both = changed.met(checked);
-                    for (int row = both.bottom; row < both.top && !both.empty(); ++row) {
-                        const std::ptrdiff_t first =
-                            static_cast<std::ptrdiff_t>(row - checked.bottom) * checked.width() +
-                            (both.left - checked.left);
-                        std::copy_n(before[box].pixels.begin() + first, both.width(), now.pixels.begin() + first);
-                    }
-                }
-                if (now.pixels != before[box].pixels) {
-                    reportStale(now, before[box], checked);
-                    break;
-                }
-            }
-            overdrawn_.insert(overdrawn_.end(), unsure.boxes().begin(), unsure.boxes().end());
-            pixelsDrawn_ = pixels;
-            redrawn_ = redrawn;
-        }
-    }
-    std::swap(checked_ ? *checked_ : checked_.emplace(), frame);
-}
-
-void Renderer::checkAgainstWhole(const RecordedFrame& frame) {
-    // Drawn on the same surface, read between: a texture would hold its rows the other way round, and be rasterised so.
-    const ScreenPixels screen = this->screen();
-    const Image fromDamage = GlPainter::read(screen.whole());
+void Renderer::drawForChecks(const RecordedFrame& frame, const std::vector<PixelBox>* boxes) {
     const long drawn = pixelsDrawn_;
     const std::vector<PixelBox> redrawn = redrawn_;
-    ran_ = 0;
-    drawWhole(frame);
+    if (boxes) {
+        drawWithin(frame, *boxes);
+    } else {
+        ran_ = 0;
+        drawWhole(frame);
+    }
     pixelsDrawn_ = drawn;
     redrawn_ = redrawn;
-    const Image drawnWhole = GlPainter::read(screen.whole());
-    if (fromDamage.pixels != drawnWhole.pixels)
-        reportStale(fromDamage, drawnWhole, screen.whole());
-}
-
-void Renderer::reportStale(const Image& drawn, const Image& expected, const PixelBox& box) {
-    if (staleFrames_++ > 0)
-        return;
-    const auto differs = std::ranges::mismatch(drawn.pixels, expected.pixels);
-    const auto at = differs.in1 - drawn.pixels.begin();
-    const Color was = *differs.in1;
-    const Color is = *differs.in2;
-    logWarning("a frame drawn where it changed differs from the same frame drawn whole, first at pixel ({}, {}) from "
-               "the lower left: {} {} {} where it should be {} {} {}",
-               box.left + at % drawn.width, box.bottom + at / drawn.width, was.r, was.g, was.b, is.r, is.g, is.b);
 }
 
 void Renderer::redrawNextFrame() {
     shown_.reset();
-    checked_.reset();
+    checks_.forgetChecked();
     history_.forget();
 }
 

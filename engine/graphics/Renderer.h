@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Blend.h"
 #include "engine/graphics/Damage.h"
+#include "engine/graphics/FrameChecks.h"
 #include "engine/graphics/GlPainter.h"
 #include "engine/graphics/RecordedFrame.h"
 #include "engine/graphics/Recorder.h"
@@ -88,16 +89,10 @@ public:
     /// Every pixel of a target, or of the screen as the last frame left it.
     Image read(const TexturePtr& target);
 
-    /// For tests: every frame that is not drawn whole is drawn whole again after it, and the two compared bit for bit.
-    void setChecksDamage(bool checks) { checksDamage_ = checks; }
-    /// For tests that run far more frames than they show: the next frame is not drawn but checked, and let go. What
-    /// differs from the frame checked before it at its place in the frame's order (`whereAnythingDiffers`), beyond
-    /// the damage between the two, would show stale; so both are drawn there and compared bit for bit. Beyond that,
-    /// the two draw every pixel alike, and within the damage a frame is drawn from its clear, as a whole one is: so a
-    /// run of such frames is checked frame by frame, without drawing each.
-    void checkNextFrameOnly() { checksOnly_ = true; }
-    /// How many frames so checked differed from the same frame drawn whole.
-    int staleFrames() const { return staleFrames_; }
+    /// For tests: the frame checks, as `FrameChecks` tells.
+    void setChecksDamage(bool checks) { checks_.setChecksDamage(checks); }
+    void checkNextFrameOnly() { checks_.checkNextFrameOnly(); }
+    int staleFrames() const { return checks_.staleFrames(); }
 
     /// Copies the targets to memory, from where they come back after a lost context.
     void backUpTargets();
@@ -114,12 +109,8 @@ private:
     void drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes);
     /// Draws the frame within the boxes, and checks it if checks are on.
     void drawChecked(const RecordedFrame& frame, const std::vector<PixelBox>& boxes);
-    /// See `checkNextFrameOnly`.
-    void checkUnshown(RecordedFrame& frame);
-    /// Draws the frame whole again over what drawing it within boxes left, and counts it if the two differ.
-    void checkAgainstWhole(const RecordedFrame& frame);
-    /// Counts a stale frame, and tells of the first.
-    void reportStale(const Image& drawn, const Image& expected, const PixelBox& box);
+    /// Draws for the checks, whole or within the boxes, leaving what `redrawn` and `pixelsDrawn` tell as it was.
+    void drawForChecks(const RecordedFrame& frame, const std::vector<PixelBox>* boxes);
 
     Size surfacePixels_;
     Size windowSize_;
@@ -139,13 +130,7 @@ private:
     std::vector<PixelBox> redrawn_;
     long pixelsDrawn_ = 0;
     DrawingTally tally_;
-    bool checksDamage_ = false;
-    bool checksOnly_ = false;
-    /// The last frame checked without being drawn, with its textures.
-    std::optional<RecordedFrame> checked_;
-    /// Where checking frames drew over what the surface held.
-    std::vector<PixelBox> overdrawn_;
-    int staleFrames_ = 0;
+    FrameChecks checks_;
 };
 
 Renderer& renderer();

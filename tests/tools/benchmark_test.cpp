@@ -1,6 +1,8 @@
 #include "tools/benchmark/Figures.h"
+#include "tools/benchmark/Load.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include <cstring>
 
@@ -68,6 +70,46 @@ TEST(Benchmark, SeesAFrameOnlyWhereAWindowHoldsMoreThanOneColourAndComparesLooks
     // What moves between the two later looks is left out: here the first pixel.
     EXPECT_EQ(differingWhereStill(picture(1, 2, 3, 4), picture(5, 2, 3, 4), picture(6, 2, 3, 4)), 0);
     EXPECT_EQ(differingWhereStill(picture(1, 2, 3, 4), picture(5, 2, 3, 9), picture(6, 2, 3, 9)), 1.0 / 3);
+}
+
+TEST(Benchmark, CountsTheCoresThatItMayRunOnNotThoseOfTheMachine) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int cores = usableCores();
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(cores, 1);
+}
+
+TEST(Benchmark, ReadsTheLoadAverageAndJudgesOnlyWhereTheLoadIsWithinTheCores) {
+    EXPECT_EQ(oneMinuteLoad("3.52 2.10 1.05 2/345 6789\n"), 3.52);
+    EXPECT_EQ(oneMinuteLoad("12 11 9 13/900 42"), 12);
+    EXPECT_EQ(oneMinuteLoad(""), std::nullopt);
+    EXPECT_EQ(oneMinuteLoad("load 1 2"), std::nullopt);
+    EXPECT_EQ(oneMinuteLoad("3.5x 1 2"), std::nullopt);
+
+    struct Case {
+        std::vector<double> loads;
+        int cores;
+        bool tooBusy;
+    };
+    for (const auto& [loads, cores, tooBusy] : {
+             Case{{12.1, 12.4, 11.9}, 8, true},
+             Case{{8, 8}, 8, false},
+             // The mean counts, not the highest reading.
+             Case{{4, 14}, 8, true},
+             Case{{2, 15, 4}, 8, false},
+             Case{{9.5}, 15, false},
+             Case{{}, 8, false},
+         })
+        EXPECT_EQ(tooBusyToJudge(loads, cores), tooBusy) << meanLoad(loads) << " on " << cores << " cores";
+    EXPECT_EQ(meanLoad(std::vector<double>{2, 15, 4}), 7);
 }
 
 } // namespace

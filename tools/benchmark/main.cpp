@@ -4,6 +4,7 @@
 // means.
 
 #include "tools/benchmark/Figures.h"
+#include "tools/benchmark/Load.h"
 #include "tools/benchmark/PrivateDisplay.h"
 #include "tools/benchmark/Processes.h"
 #include "tools/benchmark/Scenes.h"
@@ -22,7 +23,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -479,7 +479,8 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
 /// With `against`, the game and the scenes of that build folder run before this build's in each round.
 int benchmarkAll(int runs, const std::optional<fs::path>& against) {
     stopOnSignals();
-    fmt::print("{} cores; load average {} at the start\n", std::thread::hardware_concurrency(), loadAverage());
+    const int cores = usableCores();
+    fmt::print("{} cores that it may use; load average {} at the start\n", cores, loadAverage());
     const char* threads = std::getenv("LP_NUM_THREADS");
     fmt::print("The software renderer's threads (LP_NUM_THREADS): {}\n", threads ? threads : "unset, one a core");
     fmt::print("{} runs each of the bare window, the game with the reward popup and without, and the scenes, in turn, "
@@ -497,6 +498,12 @@ int benchmarkAll(int runs, const std::optional<fs::path>& against) {
     const auto game = [](const fs::path& programs) {
         return std::vector<std::string>{programs / "wobbly-house", "--size", fmt::format("{}x{}", width, height)};
     };
+    // The 1-minute load average after each program's run and at the end, to tell a busy machine from a slow game.
+    std::vector<double> loads;
+    const auto readLoad = [&loads] {
+        if (const auto load = oneMinuteLoad(readFile("/proc/loadavg")))
+            loads.push_back(*load);
+    };
     std::vector<WindowRun> bareRuns;
     BuildRuns now;
     std::optional<BuildRuns> before;
@@ -511,20 +518,37 @@ int benchmarkAll(int runs, const std::optional<fs::path>& against) {
             return given;
         };
         bareRuns.push_back(measureWindow(display, bareWindow, runFolder("bare")));
-        if (against)
+        readLoad();
+        if (against) {
             before->game.push_back(measureWindow(display, game(*against), runFolder("before-game")));
+            readLoad();
+        }
         now.game.push_back(measureWindow(display, game(myFolder()), runFolder("game")));
-        if (against)
+        readLoad();
+        if (against) {
             before->withoutPopup.push_back(measureWindow(display, game(*against), rewardTaken("before-no-popup")));
+            readLoad();
+        }
         now.withoutPopup.push_back(measureWindow(display, game(myFolder()), rewardTaken("no-popup")));
-        if (against)
+        readLoad();
+        if (against) {
             before->scenes.push_back(measureScenes(display, *against, runFolder("before-scenes"), run == 1));
+            readLoad();
+        }
         now.scenes.push_back(measureScenes(display, myFolder(), runFolder("scenes"), run == 1));
+        readLoad();
         fmt::print("run {} of {} done\n", run, runs);
         std::fflush(stdout);
     }
     const int verdict = report(bareRuns, now, before);
     fmt::print("\nLoad average {} at the end\n", loadAverage());
+    readLoad();
+    if (tooBusyToJudge(loads, cores)) {
+        fmt::print("The load averaged {:.1f} during the runs, above the {} cores that it may use: on a machine so busy "
+                   "the figures cannot be held to limits\n",
+                   meanLoad(loads), cores);
+        return 2;
+    }
     return verdict;
 }
 
