@@ -64,8 +64,8 @@ void expectWithinBounds(const std::map<std::string, engine::DrawingTally>& drawn
                    screen, tally.frames, tally.changed / frames, tally.inBoxes / frames, perFrame, tally.framesWhole);
         const auto bound = mostDrawnPerFrame.find(screen);
         ASSERT_NE(bound, mostDrawnPerFrame.end()) << screen << " has no bound";
-        EXPECT_LE(perFrame, bound->second)
-            << screen << " drew " << perFrame << " screens of pixels a frame, over its bound of " << bound->second;
+        EXPECT_LE(perFrame, bound->second) << fmt::format(
+            "{} drew {:.4f} screens of pixels a frame, over its bound of {}", screen, perFrame, bound->second);
     }
     std::ranges::sort(screens);
     EXPECT_EQ(counted, screens);
