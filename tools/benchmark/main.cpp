@@ -368,7 +368,7 @@ void drawingTable(const BuildRuns& now, const std::optional<BuildRuns>& before) 
                                     {"stroke", "chair's painting during a stroke"},
                                     {"bicycle", "the bicycle in play"},
                                     {"still", "a still screen"}}) {
-        const auto of = [&](std::string_view figure) { return fmt::format("{} {}", figure, key); };
+        const auto of = [screen = key](std::string_view figure) { return fmt::format("{} {}", figure, screen); };
         fmt::print("{:<42} {:>{}} {:>{}} {:>{}} {:>{}} {:>{}}\n", what, cell(of("changed"), percent), column,
                    cell(of("in boxes"), percent), column, cell(of("drawn"), screens), column, cell(of("whole"), count),
                    column, cell(of("frames"), count), column);
