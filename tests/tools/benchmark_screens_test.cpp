@@ -8,8 +8,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace benchmark {
 namespace {
