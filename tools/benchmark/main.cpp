@@ -349,7 +349,7 @@ void drawingTable(const BuildRuns& now, const std::optional<BuildRuns>& before) 
         if (!before)
             return shown(*after);
         const std::optional<double> earlier = medianOf(before->scenes, key);
-        return fmt::format("{:>8} -> {:>8}", earlier ? shown(*earlier) : "", shown(*after));
+        return fmt::format("{:>8} {:>2} {:>8}", earlier ? shown(*earlier) : "", earlier ? "->" : "", shown(*after));
     };
     const Shown screens = [](double value) { return fmt::format("{:.4f}", value); };
     const Shown count = [](double value) { return fmt::format("{:.0f}", value); };
