@@ -340,6 +340,41 @@ std::string eachRun(const std::vector<std::map<std::string, double>>& runs, cons
     return text;
 }
 
+/// What the renderer drew on each screen, counted in the runs of the scenes; an older build's scenes count none.
+void drawingTable(const BuildRuns& now, const std::optional<BuildRuns>& before) {
+    const auto cell = [&](const std::string& key, Shown shown) {
+        const std::optional<double> after = medianOf(now.scenes, key);
+        if (!after)
+            throw std::runtime_error("the run of the scenes did not report " + key);
+        if (!before)
+            return shown(*after);
+        const std::optional<double> earlier = medianOf(before->scenes, key);
+        return fmt::format("{:>8} {:>2} {:>8}", earlier ? shown(*earlier) : "", earlier ? "->" : "", shown(*after));
+    };
+    const Shown screens = [](double value) { return fmt::format("{:.4f}", value); };
+    const Shown count = [](double value) { return fmt::format("{:.0f}", value); };
+    const int column = before ? 20 : 9;
+    fmt::print(
+        "\nWhat the renderer drew a frame, median{}: the share of the screen that changed, the share in the boxes "
+        "drawn,\nthe screens of pixels drawn, and the frames drawn whole of those counted\n",
+        before ? ", before -> after" : "");
+    fmt::print("{:<42} {:>{}} {:>{}} {:>{}} {:>{}} {:>{}}\n", "screen", "changed", column, "in boxes", column, "drawn",
+               column, "whole", column, "frames", column);
+    for (const auto& [key, what] : {std::pair{"title panning", "title with its popup, panning (2-5 s)"},
+                                    {"title settled", "title with its popup, settled (8-11 s)"},
+                                    {"title without popup", "title without the popup (8-11 s)"},
+                                    {"tour", "the house's first-launch tour"},
+                                    {"house", "house after its tour"},
+                                    {"stroke", "chair's painting during a stroke"},
+                                    {"bicycle", "the bicycle in play"},
+                                    {"still", "a still screen"}}) {
+        const auto of = [screen = key](std::string_view figure) { return fmt::format("{} {}", figure, screen); };
+        fmt::print("{:<42} {:>{}} {:>{}} {:>{}} {:>{}} {:>{}}\n", what, cell(of("changed"), percent), column,
+                   cell(of("in boxes"), percent), column, cell(of("drawn"), screens), column, cell(of("whole"), count),
+                   column, cell(of("frames"), count), column);
+    }
+}
+
 int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::optional<BuildRuns>& before) {
     const auto ofGame = [&](OfWindow field) {
         return Figure{medianOf(now.game, field), before ? std::optional(medianOf(before->game, field)) : std::nullopt};
@@ -385,7 +420,8 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
     verdicts.timesBare("CPU, title with its popup, settled (8-11 s)", ofGame(settledCpu), percent, 0.5, bareSettled);
     verdicts.timesBare("CPU, title without the popup, settled (8-11 s)", withoutPopup(settledCpu), percent, 0.6,
                        bareSettled);
-    verdicts.timesBare("CPU, house", ofScenes("cpu house"), percent, 0.3, barePanning);
+    verdicts.timesBare("CPU, the house's first-launch tour", ofScenes("cpu tour"), percent, 1.0, barePanning);
+    verdicts.timesBare("CPU, house after its tour", ofScenes("cpu house"), percent, 0.3, barePanning);
     verdicts.timesBare("CPU, chair's painting during a stroke", ofScenes("cpu stroke"), percent, 1.0, barePanning);
     verdicts.timesBare("CPU, the bicycle in play", ofScenes("cpu bicycle"), percent, 1.0, barePanning);
     verdicts.timesBare("CPU, a still screen (the chair's painting)", ofScenes("cpu still"), percent, 0.05, barePanning);
@@ -404,13 +440,16 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
                     bareSlowest);
     verdicts.atMost("slowest frame, title without the popup", withoutPopup(settledSlowest), inMilliseconds,
                     slowestFrameLimit, bareSlowest);
-    for (const auto& [key, what] : {std::pair{"house", "house"},
+    for (const auto& [key, what] : {std::pair{"tour", "the house's tour"},
+                                    {"house", "house after its tour"},
                                     {"stroke", "chair's painting during a stroke"},
                                     {"bicycle", "the bicycle in play"},
                                     {"still", "a still screen"}}) {
         verdicts.atMost(fmt::format("slowest frame, {}", what), ofScenes(fmt::format("slowest {}", key)),
                         inMilliseconds, slowestFrameLimit, bareSlowest);
     }
+
+    drawingTable(now, before);
 
     fmt::print("\nThe title's first frame beside its look {} s later (medians): {} of the pixels differ, but the title "
                "moves:\n{} of them change in the {} s after that. Of the pixels that hold still then, {} differ in "
@@ -462,8 +501,8 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
     fmt::print("  slowest frame settled, ms:           {}\n", games(settledSlowest, 1000, 1));
     fmt::print("  slowest frame without the popup, ms: {}\n", games(settledSlowest, 1000, 1, false));
     fmt::print("  peak memory, MB:                     {}\n", games(peak, 1, 1));
-    for (const char* key : {"cpu house", "cpu stroke", "cpu bicycle", "cpu still", "slowest house", "slowest stroke",
-                            "slowest bicycle", "slowest still"}) {
+    for (const char* key : {"cpu tour", "cpu house", "cpu stroke", "cpu bicycle", "cpu still", "slowest tour",
+                            "slowest house", "slowest stroke", "slowest bicycle", "slowest still"}) {
         const bool cpu = std::string_view(key).starts_with("cpu");
         const double scale = cpu ? 100 : 1000;
         const std::string label = fmt::format("{}, {}:", key, cpu ? "%" : "ms");
