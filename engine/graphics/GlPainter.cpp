@@ -122,6 +122,8 @@ GlPainter::~GlPainter() {
     glUseProgram(0);
     for (const Shader& shader : {sprite_, veiled_})
         glDeleteProgram(shader.program);
+    glDeleteFramebuffers(1, &backdropFramebuffer_);
+    glDeleteTextures(1, &backdrop_);
 }
 
 void GlPainter::setUpContext() {
@@ -139,11 +141,15 @@ void GlPainter::forgetContext() {
     sprite_ = {};
     veiled_ = {};
     inUse_ = 0;
+    backdrop_ = 0;
+    backdropFramebuffer_ = 0;
+    backdropPixels_ = {};
+    screenHoldsBytes_.reset();
 }
 
 Size GlPainter::bind(const TexturePtr& target, const ScreenPixels& screen) {
     if (!target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawsIntoBackdrop_ ? backdropFramebuffer_ : 0);
         return screen.pixels;
     }
     target->bindAsTarget();
@@ -203,6 +209,80 @@ void GlPainter::run(const RecordedFrame& frame, const Batch& batch, const Screen
     glBindTexture(GL_TEXTURE_2D, texture.texture_);
     glUniform2f(useProgram(batch.state.veil, batch.state.blend == blends::normal), texture.share_.x, texture.share_.y);
     pointAttributesAt(&frame.vertices[batch.first]);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
+}
+
+bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, const ScreenPixels& screen) {
+    if (sprite_.program == 0)
+        setUpContext();
+    if (!screenHoldsBytes_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint red = 0;
+        GLint green = 0;
+        GLint blue = 0;
+        glGetIntegerv(GL_RED_BITS, &red);
+        glGetIntegerv(GL_GREEN_BITS, &green);
+        glGetIntegerv(GL_BLUE_BITS, &blue);
+        screenHoldsBytes_ = red == 8 && green == 8 && blue == 8;
+    }
+    if (!*screenHoldsBytes_)
+        return false;
+    if (backdropPixels_ != screen.pixels) {
+        const PixelBox whole = screen.whole();
+        if (backdrop_ == 0)
+            glGenTextures(1, &backdrop_);
+        glBindTexture(GL_TEXTURE_2D, backdrop_);
+        Texture::setSampling(true);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.right, whole.top, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (backdropFramebuffer_ == 0)
+            glGenFramebuffers(1, &backdropFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop_, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete)
+            return false;
+        backdropPixels_ = screen.pixels;
+    }
+    drawsIntoBackdrop_ = true;
+    for (std::size_t batch = 0; batch < use.prefix; ++batch)
+        run(frame, frame.batches[batch], screen);
+    for (const std::size_t batch : use.opaque)
+        run(frame, frame.batches[batch], screen);
+    drawsIntoBackdrop_ = false;
+    return true;
+}
+
+void GlPainter::copyBackdrop(const PixelBox& box, const ScreenPixels& screen) {
+    if (!apply({.blend = blends::replace}, screen, &box))
+        return;
+    const PixelBox whole = screen.whole();
+    const auto across = [&](int x) { return static_cast<float>(x) / static_cast<float>(whole.right); };
+    const auto up = [&](int y) { return static_cast<float>(y) / static_cast<float>(whole.top); };
+    const Vec2 low{across(box.left), up(box.bottom)};
+    const Vec2 high{across(box.right), up(box.top)};
+    copy_.clear();
+    for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}})
+        copy_.push_back({corner * 2 - Vec2{1, 1}, corner, colors::white});
+    glBindTexture(GL_TEXTURE_2D, backdrop_);
+    glUniform2f(use(sprite_), 1, 1);
+    pointAttributesAt(copy_.data());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlPainter::runFromBackdrop(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen,
+                                const PixelBox* within) {
+    if (!apply(batch.state, screen, within))
+        return;
+    // The same corners, each taking the texel of the pixel that it lies on.
+    copy_.clear();
+    for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
+        const Vec2 at = frame.vertices[vertex].position;
+        copy_.push_back({at, (at + Vec2{1, 1}) * 0.5f, colors::white});
+    }
+    glBindTexture(GL_TEXTURE_2D, backdrop_);
+    glUniform2f(use(sprite_), 1, 1);
+    pointAttributesAt(copy_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 
