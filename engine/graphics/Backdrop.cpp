@@ -1,10 +1,22 @@
 #include "engine/graphics/Backdrop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
 namespace engine {
+
+bool rasterisesAlike(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen) {
+    // Corners are snapped to a 256th of a pixel; a little more leaves room for rounding on the way there.
+    constexpr float nearCentre = 2.0f / 256;
+    for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
+        const float row = (frame.vertices[vertex].position.y + 1) / 2 * screen.pixels.height;
+        if (std::abs(row - std::floor(row) - 0.5f) <= nearCentre)
+            return false;
+    }
+    return true;
+}
 
 bool BackdropUse::copies(std::size_t batch) const {
     return std::ranges::binary_search(opaque, batch);
@@ -37,6 +49,7 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
         Drawn drawn{.batch = batch, .corners = {first, first + static_cast<std::ptrdiff_t>(batch.count)}};
         drawn.batch.state.texture.reset();
         drawn.batch.first = 0;
+        drawn.alike = !batch.state.target && rasterisesAlike(frame, batch, screen);
         // An opaque batch may be kept wherever it comes in the order; the prefix only at its place.
         if (index < last_.size() && last_[index] == drawn) {
             drawn.repeats = last_[index].repeats + 1;
@@ -46,11 +59,11 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
         }
         now.push_back(std::move(drawn));
     }
-    const auto still = [](const Drawn& drawn) { return drawn.repeats >= repeatsBeforeKeeping; };
+    const auto still = [](const Drawn& drawn) { return drawn.alike && drawn.repeats >= repeatsBeforeKeeping; };
 
     std::size_t prefix = 0;
     if (frame.clearsFirst(screen)) {
-        while (prefix < now.size() && still(now[prefix]) && !now[prefix].batch.state.target)
+        while (prefix < now.size() && still(now[prefix]))
             ++prefix;
     }
     // A clear alone costs less than a copy.

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+/// Whether a batch takes the same pixels drawn upside down, as a target and the backdrop are, as on the screen. The
+/// software rasteriser does, but for a pixel whose centre lies on a level edge: the screen gives it to the quad on
+/// one side of the edge, and a texture to the quad on the other.
+bool rasterisesAlike(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen);
+
 /// What of a frame is copied from the backdrop, a texture the size of the screen that holds the pixels of what the
 /// last few frames drew alike.
 struct BackdropUse {
@@ -45,6 +50,8 @@ private:
         std::vector<Vertex> corners;
         /// In how many frames before this one it was drawn the same.
         int repeats = 0;
+        /// Whether it draws every pixel in the backdrop just as on the screen; see `rasterisesAlike`.
+        bool alike = false;
 
         bool operator==(const Drawn& other) const;
     };

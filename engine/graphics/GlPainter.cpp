@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -173,15 +175,18 @@ bool GlPainter::apply(const DrawState& state, const ScreenPixels& screen, const 
     }
 
     std::optional<PixelBox> scissor;
+    // A target is drawn upside down, and so is the backdrop.
+    const bool upsideDown = state.target || drawsIntoBackdrop_;
+    const int rows = whole(pixels.height);
+    const auto flipped = [&](const PixelBox& box) {
+        return upsideDown ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
+    };
     if (state.clip) {
-        // A target is drawn upside down.
         const Size points = state.target ? state.target->contentSize() : screen.points;
-        const PixelBox box = ScreenPixels{points, pixels}.in(*state.clip);
-        const int rows = whole(pixels.height);
-        scissor = state.target ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
+        scissor = flipped(ScreenPixels{points, pixels}.in(*state.clip));
     }
     if (within)
-        scissor = scissor ? scissor->met(*within) : *within;
+        scissor = scissor ? scissor->met(flipped(*within)) : flipped(*within);
     if (!scissor) {
         glDisable(GL_SCISSOR_TEST);
         return true;
@@ -208,7 +213,16 @@ void GlPainter::run(const RecordedFrame& frame, const Batch& batch, const Screen
     texture.upload();
     glBindTexture(GL_TEXTURE_2D, texture.texture_);
     glUniform2f(useProgram(batch.state.veil, batch.state.blend == blends::normal), texture.share_.x, texture.share_.y);
-    pointAttributesAt(&frame.vertices[batch.first]);
+    const Vertex* vertices = &frame.vertices[batch.first];
+    if (drawsIntoBackdrop_) {
+        // Upside down, as a target is drawn, the software rasteriser takes each pixel just as it does on the screen,
+        // whose rows it keeps from the top; drawn upright, a texture's texels land a rounding away.
+        copy_.assign(vertices, vertices + batch.count);
+        for (Vertex& vertex : copy_)
+            vertex.position.y = -vertex.position.y;
+        vertices = copy_.data();
+    }
+    pointAttributesAt(vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 
@@ -224,6 +238,10 @@ bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use,
         glGetIntegerv(GL_GREEN_BITS, &green);
         glGetIntegerv(GL_BLUE_BITS, &blue);
         screenHoldsBytes_ = red == 8 && green == 8 && blue == 8;
+        // In the screen's own order of channels, the software rasteriser takes the same paths, which round alike.
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        backdropFormat_ =
+            extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
     }
     if (!*screenHoldsBytes_)
         return false;
@@ -233,7 +251,8 @@ bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use,
             glGenTextures(1, &backdrop_);
         glBindTexture(GL_TEXTURE_2D, backdrop_);
         Texture::setSampling(true);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.right, whole.top, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(backdropFormat_), whole.right, whole.top, 0, backdropFormat_,
+                     GL_UNSIGNED_BYTE, nullptr);
         if (backdropFramebuffer_ == 0)
             glGenFramebuffers(1, &backdropFramebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
@@ -261,9 +280,10 @@ void GlPainter::copyBackdrop(const PixelBox& box, const ScreenPixels& screen) {
     const auto up = [&](int y) { return static_cast<float>(y) / static_cast<float>(whole.top); };
     const Vec2 low{across(box.left), up(box.bottom)};
     const Vec2 high{across(box.right), up(box.top)};
+    // The backdrop is upside down.
     copy_.clear();
     for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}})
-        copy_.push_back({corner * 2 - Vec2{1, 1}, corner, colors::white});
+        copy_.push_back({corner * 2 - Vec2{1, 1}, {corner.x, 1 - corner.y}, colors::white});
     glBindTexture(GL_TEXTURE_2D, backdrop_);
     glUniform2f(use(sprite_), 1, 1);
     pointAttributesAt(copy_.data());
@@ -274,11 +294,11 @@ void GlPainter::runFromBackdrop(const RecordedFrame& frame, const Batch& batch, 
                                 const PixelBox* within) {
     if (!apply(batch.state, screen, within))
         return;
-    // The same corners, each taking the texel of the pixel that it lies on.
+    // The same corners, each taking the texel of the pixel that it lies on; the backdrop is upside down.
     copy_.clear();
     for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
         const Vec2 at = frame.vertices[vertex].position;
-        copy_.push_back({at, (at + Vec2{1, 1}) * 0.5f, colors::white});
+        copy_.push_back({at, {(at.x + 1) / 2, (1 - at.y) / 2}, colors::white});
     }
     glBindTexture(GL_TEXTURE_2D, backdrop_);
     glUniform2f(use(sprite_), 1, 1);

@@ -69,6 +69,7 @@ private:
     bool drawsIntoBackdrop_ = false;
     /// Whether the screen keeps eight bits of each colour, as the backdrop does: asked once a context.
     std::optional<bool> screenHoldsBytes_;
+    unsigned backdropFormat_ = 0;
     /// The quads of a copy from the backdrop.
     std::vector<Vertex> copy_;
 };

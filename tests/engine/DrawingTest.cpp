@@ -611,8 +611,8 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
     writePicture("busy.png", noise(200, 160, 255), window);
     writePicture("haze.png", noise(200, 160, 90, 3), window);
     writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
-    // Its edges lie on half pixels.
-    writePicture("tall.png", noise(20, 21, 255, 5), {10, 10.5f});
+    // Its left and right edges lie on half pixels.
+    writePicture("tall.png", noise(20, 20, 255, 5), {10, 10});
     addSprite("busy.png", window.centre());
     Sprite* haze = addSprite("haze.png", window.centre());
     Sprite* under = addSprite("glass.png", {30, 40});
@@ -631,7 +631,7 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
          }},
         {"the still opaque picture moves",
          [&](int time) {
-             tall->setPosition(tall->position() + Vec2{time % 2, 0});
+             tall->setPosition(tall->position() + Vec2{static_cast<float>(time % 2), 0});
          }},
         {"a picture of the still prefix moves again",
          [&](int time) {
@@ -640,6 +640,15 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
         {"the still opaque picture moves once",
          [&](int time) {
              tall->setPosition({50.25f, time == 0 ? 41 : 40});
+         }},
+        // Level edges on the centres of pixels, where the backdrop would take other rows than the screen.
+        {"the still opaque picture moves up half a pixel",
+         [&](int) {
+             tall->setPosition({50.25f, 40.25f});
+         }},
+        {"and back",
+         [&](int) {
+             tall->setPosition({50.25f, 40});
          }},
         {"the window uncovered",
          [](int time) {
