@@ -86,11 +86,13 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
 
     Plan plan;
     if (better) {
+        // A longer prefix is drawn on from where the last one ended, unless opaque batches were drawn over it.
+        const std::size_t held = kept && opaque_.empty() ? prefix_.size() : 0;
         prefix_.assign(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(prefix));
         opaque_.clear();
         for (const std::size_t index : opaque)
             opaque_.push_back(now[index]);
-        plan = {{prefix, std::move(opaque)}, true};
+        plan = {{prefix, std::move(opaque)}, true, held};
     } else if (kept) {
         plan.use = {prefix_.size(), std::move(*kept)};
     } else {

@@ -31,13 +31,16 @@ class Backdrop {
 public:
     struct Plan {
         BackdropUse use;
-        /// Whether the backdrop is to be drawn anew with what it is to hold, before the frame is drawn from it.
+        /// Whether the backdrop is to be drawn into, with what it is to hold, before the frame is drawn from it.
         bool redraw = false;
+        /// How many of the prefix's batches it holds already, with nothing drawn over them, which need not be drawn
+        /// again.
+        std::size_t held = 0;
     };
 
     /// A batch is kept once it has been drawn the same in this many frames after the first, so that a screen whose
     /// batches change all the time never draws into the backdrop.
-    static constexpr int repeatsBeforeKeeping = 2;
+    static constexpr int repeatsBeforeKeeping = 4;
 
     Plan plan(const RecordedFrame& frame, const ScreenPixels& screen);
     /// Forgets what it holds, as when its pixels are lost or no longer the screen's.

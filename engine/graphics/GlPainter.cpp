@@ -226,7 +226,8 @@ void GlPainter::run(const RecordedFrame& frame, const Batch& batch, const Screen
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 
-bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, const ScreenPixels& screen) {
+bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, std::size_t from,
+                             const ScreenPixels& screen) {
     if (sprite_.program == 0)
         setUpContext();
     if (!screenHoldsBytes_) {
@@ -246,6 +247,7 @@ bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use,
     if (!*screenHoldsBytes_)
         return false;
     if (backdropPixels_ != screen.pixels) {
+        from = 0;
         const PixelBox whole = screen.whole();
         if (backdrop_ == 0)
             glGenTextures(1, &backdrop_);
@@ -264,7 +266,7 @@ bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use,
         backdropPixels_ = screen.pixels;
     }
     drawsIntoBackdrop_ = true;
-    for (std::size_t batch = 0; batch < use.prefix; ++batch)
+    for (std::size_t batch = from; batch < use.prefix; ++batch)
         run(frame, frame.batches[batch], screen);
     for (const std::size_t batch : use.opaque)
         run(frame, frame.batches[batch], screen);

@@ -21,9 +21,9 @@ public:
     /// Runs a batch of the frame, limited to the box of the screen if one is given.
     void run(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen,
              const PixelBox* within = nullptr);
-    /// Draws anew into the backdrop, as on the screen, the batches that it is to hold: first the prefix, then the
-    /// opaque ones in order. Returns false if it cannot hold what the screen holds.
-    bool drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, const ScreenPixels& screen);
+    /// Draws into the backdrop, as on the screen, the batches that it is to hold: the prefix from its batch `from`,
+    /// then the opaque ones in order. Returns false if it cannot hold what the screen holds.
+    bool drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, std::size_t from, const ScreenPixels& screen);
     /// Copies the backdrop's pixels in a box of the screen, each from its own texel.
     void copyBackdrop(const PixelBox& box, const ScreenPixels& screen);
     /// Draws an opaque batch that the backdrop holds as its own quads, each pixel taking its own texel of it.

@@ -185,7 +185,7 @@ bool Renderer::endFrame() {
 long Renderer::planBackdrop(const RecordedFrame& frame, BackdropUse& use) {
     const ScreenPixels screen = this->screen();
     Backdrop::Plan plan = backdrop_.plan(frame, screen);
-    if (plan.redraw && !painter_.drawBackdrop(frame, plan.use, screen)) {
+    if (plan.redraw && !painter_.drawBackdrop(frame, plan.use, plan.held, screen)) {
         backdrop_.forget();
         return 0;
     }
@@ -193,7 +193,7 @@ long Renderer::planBackdrop(const RecordedFrame& frame, BackdropUse& use) {
     if (!plan.redraw)
         return 0;
     long pixels = 0;
-    for (std::size_t batch = 0; batch < use.prefix; ++batch)
+    for (std::size_t batch = plan.held; batch < use.prefix; ++batch)
         pixels += frame.batches[batch].clear ? 0 : frame.boxOf(frame.batches[batch], screen).area();
     for (const std::size_t batch : use.opaque)
         pixels += frame.boxOf(frame.batches[batch], screen).area();

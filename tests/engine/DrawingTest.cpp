@@ -1,4 +1,5 @@
 #include "engine/core/Notifications.h"
+#include "engine/graphics/Backdrop.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
@@ -615,11 +616,13 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
     writePicture("tall.png", noise(20, 20, 255, 5), {10, 10});
     addSprite("busy.png", window.centre());
     Sprite* haze = addSprite("haze.png", window.centre());
+    writePicture("mist.png", noise(16, 16, 120, 11), {8, 8});
     Sprite* under = addSprite("glass.png", {30, 40});
+    Sprite* between = addSprite("mist.png", {44, 34});
     Sprite* tall = addSprite("tall.png", {50.25f, 40});
     Sprite* over = addSprite("glass.png", {20, 60});
 
-    // Each is made in the first of six frames, or in each; something small moves over the rest in every one.
+    // Each is made in the first of eight frames, or in each; something small moves over the rest in every one.
     const struct {
         std::string_view change;
         std::function<void(int)> make;
@@ -628,6 +631,11 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
         {"a picture moves under a still opaque one",
          [&](int) {
              under->setPosition(under->position() + Vec2{1.5f, 0.25f});
+             between->setPosition(between->position() + Vec2{0, 0.5f});
+         }},
+        {"a picture moves between the still prefix and the still opaque picture",
+         [&](int) {
+             between->setPosition(between->position() + Vec2{0, 0.5f});
          }},
         {"the still opaque picture moves",
          [&](int time) {
@@ -675,7 +683,7 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
     };
     director().draw();
     for (const auto& [change, make] : cases) {
-        for (int time = 0; time < 6; ++time) {
+        for (int time = 0; time < 8; ++time) {
             make(time);
             over->setPosition(over->position() + Vec2{0.75f, -0.25f});
             EXPECT_TRUE(director().draw()) << change;
@@ -706,7 +714,7 @@ TEST_F(Drawing, TheBackdropPaysWhereLittleMovesAndIsNeverDrawnWhereAllDoes) {
         drawn.push_back(renderer().pixelsDrawn());
     }
     const long without = drawn.front();
-    for (int frame = 4; frame < moves; ++frame)
+    for (int frame = Backdrop::repeatsBeforeKeeping + 1; frame < moves; ++frame)
         EXPECT_LT(drawn[frame], without * 2 / 3) << frame;
     EXPECT_LT(renderer().tally().drawn * screenPixels, static_cast<double>(without) * moves);
 
