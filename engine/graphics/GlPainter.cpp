@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -122,6 +124,8 @@ GlPainter::~GlPainter() {
     glUseProgram(0);
     for (const Shader& shader : {sprite_, veiled_})
         glDeleteProgram(shader.program);
+    glDeleteFramebuffers(1, &backdropFramebuffer_);
+    glDeleteTextures(1, &backdrop_);
 }
 
 void GlPainter::setUpContext() {
@@ -139,11 +143,15 @@ void GlPainter::forgetContext() {
     sprite_ = {};
     veiled_ = {};
     inUse_ = 0;
+    backdrop_ = 0;
+    backdropFramebuffer_ = 0;
+    backdropPixels_ = {};
+    screenHoldsBytes_.reset();
 }
 
 Size GlPainter::bind(const TexturePtr& target, const ScreenPixels& screen) {
     if (!target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawsIntoBackdrop_ ? backdropFramebuffer_ : 0);
         return screen.pixels;
     }
     target->bindAsTarget();
@@ -167,15 +175,18 @@ bool GlPainter::apply(const DrawState& state, const ScreenPixels& screen, const 
     }
 
     std::optional<PixelBox> scissor;
+    // A target is drawn upside down, and so is the backdrop.
+    const bool upsideDown = state.target || drawsIntoBackdrop_;
+    const int rows = whole(pixels.height);
+    const auto flipped = [&](const PixelBox& box) {
+        return upsideDown ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
+    };
     if (state.clip) {
-        // A target is drawn upside down.
         const Size points = state.target ? state.target->contentSize() : screen.points;
-        const PixelBox box = ScreenPixels{points, pixels}.in(*state.clip);
-        const int rows = whole(pixels.height);
-        scissor = state.target ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
+        scissor = flipped(ScreenPixels{points, pixels}.in(*state.clip));
     }
     if (within)
-        scissor = scissor ? scissor->met(*within) : *within;
+        scissor = scissor ? scissor->met(flipped(*within)) : flipped(*within);
     if (!scissor) {
         glDisable(GL_SCISSOR_TEST);
         return true;
@@ -202,7 +213,98 @@ void GlPainter::run(const RecordedFrame& frame, const Batch& batch, const Screen
     texture.upload();
     glBindTexture(GL_TEXTURE_2D, texture.texture_);
     glUniform2f(useProgram(batch.state.veil, batch.state.blend == blends::normal), texture.share_.x, texture.share_.y);
-    pointAttributesAt(&frame.vertices[batch.first]);
+    const Vertex* vertices = &frame.vertices[batch.first];
+    if (drawsIntoBackdrop_) {
+        // Upside down, as a target is drawn, the software rasteriser takes each pixel just as it does on the screen,
+        // whose rows it keeps from the top; drawn upright, a texture's texels land a rounding away.
+        copy_.assign(vertices, vertices + batch.count);
+        for (Vertex& vertex : copy_)
+            vertex.position.y = -vertex.position.y;
+        vertices = copy_.data();
+    }
+    pointAttributesAt(vertices);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
+}
+
+bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, std::size_t from,
+                             const ScreenPixels& screen) {
+    if (sprite_.program == 0)
+        setUpContext();
+    if (!screenHoldsBytes_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint red = 0;
+        GLint green = 0;
+        GLint blue = 0;
+        glGetIntegerv(GL_RED_BITS, &red);
+        glGetIntegerv(GL_GREEN_BITS, &green);
+        glGetIntegerv(GL_BLUE_BITS, &blue);
+        screenHoldsBytes_ = red == 8 && green == 8 && blue == 8;
+        // In the screen's own order of channels, the software rasteriser takes the same paths, which round alike.
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        backdropFormat_ =
+            extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    }
+    if (!*screenHoldsBytes_)
+        return false;
+    if (backdropPixels_ != screen.pixels) {
+        from = 0;
+        const PixelBox whole = screen.whole();
+        if (backdrop_ == 0)
+            glGenTextures(1, &backdrop_);
+        glBindTexture(GL_TEXTURE_2D, backdrop_);
+        Texture::setSampling(true);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(backdropFormat_), whole.right, whole.top, 0, backdropFormat_,
+                     GL_UNSIGNED_BYTE, nullptr);
+        if (backdropFramebuffer_ == 0)
+            glGenFramebuffers(1, &backdropFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop_, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete)
+            return false;
+        backdropPixels_ = screen.pixels;
+    }
+    drawsIntoBackdrop_ = true;
+    for (std::size_t batch = from; batch < use.prefix; ++batch)
+        run(frame, frame.batches[batch], screen);
+    for (const std::size_t batch : use.opaque)
+        run(frame, frame.batches[batch], screen);
+    drawsIntoBackdrop_ = false;
+    return true;
+}
+
+void GlPainter::copyBackdrop(const PixelBox& box, const ScreenPixels& screen) {
+    if (!apply({.blend = blends::replace}, screen, &box))
+        return;
+    const PixelBox whole = screen.whole();
+    const auto across = [&](int x) { return static_cast<float>(x) / static_cast<float>(whole.right); };
+    const auto up = [&](int y) { return static_cast<float>(y) / static_cast<float>(whole.top); };
+    const Vec2 low{across(box.left), up(box.bottom)};
+    const Vec2 high{across(box.right), up(box.top)};
+    // The backdrop is upside down.
+    copy_.clear();
+    for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}})
+        copy_.push_back({corner * 2 - Vec2{1, 1}, {corner.x, 1 - corner.y}, colors::white});
+    glBindTexture(GL_TEXTURE_2D, backdrop_);
+    glUniform2f(use(sprite_), 1, 1);
+    pointAttributesAt(copy_.data());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlPainter::runFromBackdrop(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen,
+                                const PixelBox* within) {
+    if (!apply(batch.state, screen, within))
+        return;
+    // The same corners, each taking the texel of the pixel that it lies on; the backdrop is upside down.
+    copy_.clear();
+    for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
+        const Vec2 at = frame.vertices[vertex].position;
+        copy_.push_back({at, {(at.x + 1) / 2, (1 - at.y) / 2}, colors::white});
+    }
+    glBindTexture(GL_TEXTURE_2D, backdrop_);
+    glUniform2f(use(sprite_), 1, 1);
+    pointAttributesAt(copy_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 

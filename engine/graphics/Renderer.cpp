@@ -150,15 +150,20 @@ bool Renderer::endFrame() {
     if (skipped) {
         // The host keeps showing the last frame, which this one would repeat.
         if (checks_.checksDamage() && surfaceAge_ == 1)
-            drawChecked(frame, {});
+            drawChecked(frame, {}, {});
         redrawn_.clear();
         pixelsDrawn_ = 0;
     } else {
+        BackdropUse backdrop;
+        const long intoBackdrop = ranEarly ? 0 : planBackdrop(frame, backdrop);
         if (lacking) {
-            drawChecked(frame, lacking->boxes());
+            drawChecked(frame, lacking->boxes(), backdrop);
         } else {
-            drawWhole(frame);
+            drawWhole(frame, backdrop);
+            if (checks_.checksDamage() && !backdrop.none())
+                checks_.checkAgainstWhole(frame, screen);
         }
+        pixelsDrawn_ += intoBackdrop;
         history_.shown(damage);
         std::swap(shown_ ? *shown_ : shown_.emplace(), frame);
         for (Batch& batch : shown_->batches)
@@ -179,17 +184,45 @@ bool Renderer::endFrame() {
     return !skipped && (changed || !lacking);
 }
 
-void Renderer::drawWhole(const RecordedFrame& frame) {
+long Renderer::planBackdrop(const RecordedFrame& frame, BackdropUse& use) {
+    const ScreenPixels screen = this->screen();
+    Backdrop::Plan plan = backdrop_.plan(frame, screen);
+    if (plan.redraw && !painter_.drawBackdrop(frame, plan.use, plan.held, screen)) {
+        backdrop_.forget();
+        return 0;
+    }
+    use = std::move(plan.use);
+    if (!plan.redraw)
+        return 0;
+    long pixels = 0;
+    for (std::size_t batch = plan.held; batch < use.prefix; ++batch)
+        pixels += frame.batches[batch].clear ? 0 : frame.boxOf(frame.batches[batch], screen).area();
+    for (const std::size_t batch : use.opaque)
+        pixels += frame.boxOf(frame.batches[batch], screen).area();
+    return pixels;
+}
+
+void Renderer::drawWhole(const RecordedFrame& frame, const BackdropUse& backdrop) {
     const ScreenPixels screen = this->screen();
     pixelsDrawn_ = 0;
-    for (const Batch& batch : frame.batches)
-        pixelsDrawn_ += batch.clear ? 0 : frame.boxOf(batch, screen).area();
+    long prefixPixels = 0;
+    for (std::size_t batch = 0; batch < frame.batches.size(); ++batch) {
+        const long pixels = frame.batches[batch].clear ? 0 : frame.boxOf(frame.batches[batch], screen).area();
+        (batch < backdrop.prefix ? prefixPixels : pixelsDrawn_) += pixels;
+    }
+    // The copy costs a pixel each, more than a clear and less than drawing a screen of pictures again.
+    if (backdrop.prefix > 0 && prefixPixels >= screen.whole().area()) {
+        painter_.copyBackdrop(screen.whole(), screen);
+        prefixPixels = screen.whole().area();
+        ran_ = backdrop.prefix;
+    }
+    pixelsDrawn_ += prefixPixels;
     for (; ran_ < frame.batches.size(); ++ran_)
-        painter_.run(frame, frame.batches[ran_], screen);
+        run(frame, ran_, backdrop, nullptr);
     redrawn_ = {screen.whole()};
 }
 
-void Renderer::drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes) {
+void Renderer::drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes, const BackdropUse& backdrop) {
     const ScreenPixels screen = this->screen();
     // A batch runs only in the boxes that it draws in, and each box from the clear that begins the frame.
     std::vector<PixelBox> drawn;
@@ -198,19 +231,38 @@ void Renderer::drawWithin(const RecordedFrame& frame, const std::vector<PixelBox
         drawn.push_back(frame.boxOf(batch, screen));
     pixelsDrawn_ = 0;
     for (const PixelBox& box : boxes) {
-        for (std::size_t batch = 0; batch < frame.batches.size(); ++batch) {
+        std::size_t first = 0;
+        if (backdrop.prefix > 0) {
+            long prefixPixels = 0;
+            for (std::size_t batch = 1; batch < backdrop.prefix; ++batch)
+                prefixPixels += frame.batches[batch].clear ? 0 : drawn[batch].met(box).area();
+            if (prefixPixels >= box.area()) {
+                painter_.copyBackdrop(box, screen);
+                pixelsDrawn_ += box.area();
+                first = backdrop.prefix;
+            }
+        }
+        for (std::size_t batch = first; batch < frame.batches.size(); ++batch) {
             const PixelBox within = drawn[batch].met(box);
             if (within.empty())
                 continue;
-            painter_.run(frame, frame.batches[batch], screen, &box);
+            run(frame, batch, backdrop, &box);
             pixelsDrawn_ += frame.batches[batch].clear ? 0 : within.area();
         }
     }
     redrawn_ = boxes;
 }
 
-void Renderer::drawChecked(const RecordedFrame& frame, const std::vector<PixelBox>& boxes) {
-    drawWithin(frame, boxes);
+void Renderer::run(const RecordedFrame& frame, std::size_t batch, const BackdropUse& backdrop, const PixelBox* within) {
+    if (backdrop.copies(batch))
+        painter_.runFromBackdrop(frame, frame.batches[batch], screen(), within);
+    else
+        painter_.run(frame, frame.batches[batch], screen(), within);
+}
+
+void Renderer::drawChecked(const RecordedFrame& frame, const std::vector<PixelBox>& boxes,
+                           const BackdropUse& backdrop) {
+    drawWithin(frame, boxes, backdrop);
     if (checks_.checksDamage())
         checks_.checkAgainstWhole(frame, screen());
 }
@@ -230,6 +282,7 @@ void Renderer::drawForChecks(const RecordedFrame& frame, const std::vector<Pixel
 
 void Renderer::redrawNextFrame() {
     shown_.reset();
+    backdrop_.forget();
     checks_.forgetChecked();
     history_.forget();
 }

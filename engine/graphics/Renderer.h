@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Backdrop.h"
 #include "engine/graphics/Blend.h"
 #include "engine/graphics/Damage.h"
 #include "engine/graphics/FrameChecks.h"
@@ -105,10 +106,15 @@ private:
     /// A texture that the screen's part of the frame samples is about to be drawn into: what has been recorded of
     /// the screen runs now, and the frame is drawn whole.
     void runFrameSoFar();
-    void drawWhole(const RecordedFrame& frame);
-    void drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes);
+    /// Plans what the frame copies from the backdrop, and draws into it anew where that holds more of it. Returns
+    /// how many pixels that drew.
+    long planBackdrop(const RecordedFrame& frame, BackdropUse& use);
+    /// Each from its batches, but for what is copied from the backdrop.
+    void drawWhole(const RecordedFrame& frame, const BackdropUse& backdrop = {});
+    void drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes, const BackdropUse& backdrop = {});
+    void run(const RecordedFrame& frame, std::size_t batch, const BackdropUse& backdrop, const PixelBox* within);
     /// Draws the frame within the boxes, and checks it if checks are on.
-    void drawChecked(const RecordedFrame& frame, const std::vector<PixelBox>& boxes);
+    void drawChecked(const RecordedFrame& frame, const std::vector<PixelBox>& boxes, const BackdropUse& backdrop);
     /// Draws for the checks, whole or within the boxes, leaving what `redrawn` and `pixelsDrawn` tell as it was.
     void drawForChecks(const RecordedFrame& frame, const std::vector<PixelBox>* boxes);
 
@@ -125,6 +131,7 @@ private:
     /// anew; and the damage of those before it.
     std::optional<RecordedFrame> shown_;
     DamageHistory history_;
+    Backdrop backdrop_;
     bool skipsRepeatedFrames_ = false;
     int surfaceAge_ = 0;
     std::vector<PixelBox> redrawn_;

@@ -1,4 +1,5 @@
 #include "engine/core/Notifications.h"
+#include "engine/graphics/Backdrop.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
@@ -602,6 +603,130 @@ TEST_F(Drawing, AnOpaquePictureOnAHalfPixelKeepsItsEdgeRowsInEveryFrame) {
         EXPECT_TRUE(pictureRows() == first) << frame;
     }
     EXPECT_EQ(renderer().staleFrames(), 0);
+}
+
+TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWould) {
+    // Every frame is drawn where it changed, or whole, and drawn whole again from its batches to be compared.
+    renderer().setSurfaceAge(1);
+    renderer().setChecksDamage(true);
+    writePicture("busy.png", noise(200, 160, 255), window);
+    writePicture("haze.png", noise(200, 160, 90, 3), window);
+    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
+    // Its left and right edges lie on half pixels.
+    writePicture("tall.png", noise(20, 20, 255, 5), {10, 10});
+    addSprite("busy.png", window.centre());
+    Sprite* haze = addSprite("haze.png", window.centre());
+    writePicture("mist.png", noise(16, 16, 120, 11), {8, 8});
+    Sprite* under = addSprite("glass.png", {30, 40});
+    Sprite* between = addSprite("mist.png", {44, 34});
+    Sprite* tall = addSprite("tall.png", {50.25f, 40});
+    Sprite* over = addSprite("glass.png", {20, 60});
+
+    // Each is made in the first of eight frames, or in each; something small moves over the rest in every one.
+    const struct {
+        std::string_view change;
+        std::function<void(int)> make;
+    } cases[] = {
+        {"only that", [](int) {}},
+        {"a picture moves under a still opaque one",
+         [&](int) {
+             under->setPosition(under->position() + Vec2{1.5f, 0.25f});
+             between->setPosition(between->position() + Vec2{0, 0.5f});
+         }},
+        {"a picture moves between the still prefix and the still opaque picture",
+         [&](int) {
+             between->setPosition(between->position() + Vec2{0, 0.5f});
+         }},
+        {"the still opaque picture moves",
+         [&](int time) {
+             tall->setPosition(tall->position() + Vec2{static_cast<float>(time % 2), 0});
+         }},
+        {"a picture of the still prefix moves again",
+         [&](int time) {
+             haze->setPosition(window.centre() + Vec2{time % 2 == 0 ? 0.5f : 0.0f, 0});
+         }},
+        {"the still opaque picture moves once",
+         [&](int time) {
+             tall->setPosition({50.25f, time == 0 ? 41 : 40});
+         }},
+        // Level edges on the centres of pixels, where the backdrop would take other rows than the screen.
+        {"the still opaque picture moves up half a pixel",
+         [&](int) {
+             tall->setPosition({50.25f, 40.25f});
+         }},
+        {"and back",
+         [&](int) {
+             tall->setPosition({50.25f, 40});
+         }},
+        {"the window uncovered",
+         [](int time) {
+             if (time == 0)
+                 renderer().redrawNextFrame();
+         }},
+        {"the context lost and found",
+         [&](int time) {
+             if (time == 0) {
+                 loseContext();
+                 renderer().setSurfaceAge(0);
+             }
+         }},
+        {"another surface",
+         [](int time) {
+             if (time == 0)
+                 renderer().setSurfacePixels({200, 158});
+         }},
+        {"the surface as before",
+         [](int time) {
+             if (time == 0)
+                 renderer().setSurfacePixels({200, 160});
+         }},
+    };
+    director().draw();
+    for (const auto& [change, make] : cases) {
+        for (int time = 0; time < 8; ++time) {
+            make(time);
+            over->setPosition(over->position() + Vec2{0.75f, -0.25f});
+            EXPECT_TRUE(director().draw()) << change;
+            renderer().setSurfaceAge(1);
+        }
+        EXPECT_EQ(renderer().staleFrames(), 0) << change;
+    }
+}
+
+TEST_F(Drawing, TheBackdropPaysWhereLittleMovesAndIsNeverDrawnWhereAllDoes) {
+    renderer().setSurfaceAge(1);
+    writePicture("busy.png", noise(200, 160, 255), window);
+    writePicture("haze.png", noise(200, 160, 90, 3), window);
+    writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
+    Sprite* busy = addSprite("busy.png", window.centre());
+    Sprite* haze = addSprite("haze.png", window.centre());
+    Sprite* glass = addSprite("glass.png", {20, 20});
+    director().draw();
+
+    // The first frames are drawn before the backdrop holds what stays still; the same frames after it cost less,
+    // and in all, drawing into it costs less than it saves.
+    constexpr int moves = 100;
+    renderer().resetTally();
+    std::vector<long> drawn;
+    for (int frame = 0; frame < moves; ++frame) {
+        glass->setPosition({20.0f + static_cast<float>(frame % 40), 20});
+        ASSERT_TRUE(director().draw());
+        drawn.push_back(renderer().pixelsDrawn());
+    }
+    const long without = drawn.front();
+    for (int frame = Backdrop::repeatsBeforeKeeping + 1; frame < moves; ++frame)
+        EXPECT_LT(drawn[frame], without * 2 / 3) << frame;
+    EXPECT_LT(renderer().tally().drawn * screenPixels, static_cast<double>(without) * moves);
+
+    // Everything changes in every frame, which is drawn whole: both pictures, and nothing more.
+    glass->setVisible(false);
+    for (int frame = 0; frame < 20; ++frame) {
+        const auto tint = static_cast<std::uint8_t>(200 + frame);
+        busy->setColor({255, tint, 255});
+        haze->setColor({tint, 255, 255});
+        ASSERT_TRUE(director().draw());
+        EXPECT_EQ(renderer().pixelsDrawn(), 2 * screenPixels) << frame;
+    }
 }
 
 TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftOutAndItsChangesDrawNoFrame) {
