@@ -7,15 +7,53 @@
 
 namespace engine {
 
-bool rasterisesAlike(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen) {
-    // Corners are snapped to a 256th of a pixel; a little more leaves room for rounding on the way there.
-    constexpr float nearCentre = 2.0f / 256;
-    for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
-        const float row = (frame.vertices[vertex].position.y + 1) / 2 * screen.pixels.height;
-        if (std::abs(row - std::floor(row) - 0.5f) <= nearCentre)
+namespace {
+
+/// Corners are snapped to a 256th of a pixel; a little more leaves room for rounding on the way there.
+constexpr float nearCentre = 2.0f / 256;
+
+/// From clip space to pixels along one side of the screen.
+float toPixels(float clipped, float pixels) {
+    return (clipped + 1) / 2 * pixels;
+}
+
+bool nearAPixelCentre(float pixels) {
+    return std::abs(pixels - std::floor(pixels) - 0.5f) <= nearCentre;
+}
+
+} // namespace
+
+bool fillsWholePixels(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen) {
+    for (std::size_t quad = 0; quad < batch.quads(); ++quad) {
+        const QuadExtent extent = extentOf(&frame.vertices[batch.first + 6 * quad]);
+        if (!extent.upright)
             return false;
+        for (const float x : {extent.low.x, extent.high.x}) {
+            if (nearAPixelCentre(toPixels(x, screen.pixels.width)))
+                return false;
+        }
+        for (const float y : {extent.low.y, extent.high.y}) {
+            if (nearAPixelCentre(toPixels(y, screen.pixels.height)))
+                return false;
+        }
     }
     return true;
+}
+
+std::vector<PixelBox> pixelsFilled(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen) {
+    const PixelBox clip = batch.state.clip ? screen.in(*batch.state.clip) : screen.whole();
+    std::vector<PixelBox> filled;
+    for (std::size_t quad = 0; quad < batch.quads(); ++quad) {
+        const QuadExtent extent = extentOf(&frame.vertices[batch.first + 6 * quad]);
+        // A pixel is drawn where its centre lies within the quad.
+        const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+        const PixelBox box{
+            first(toPixels(extent.low.x, screen.pixels.width)), first(toPixels(extent.low.y, screen.pixels.height)),
+            first(toPixels(extent.high.x, screen.pixels.width)), first(toPixels(extent.high.y, screen.pixels.height))};
+        if (const PixelBox shown = box.met(clip).met(screen.whole()); !shown.empty())
+            filled.push_back(shown);
+    }
+    return filled;
 }
 
 bool BackdropUse::copies(std::size_t batch) const {
@@ -49,7 +87,7 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
         Drawn drawn{.batch = batch, .corners = {first, first + static_cast<std::ptrdiff_t>(batch.count)}};
         drawn.batch.state.texture.reset();
         drawn.batch.first = 0;
-        drawn.alike = !batch.state.target && rasterisesAlike(frame, batch, screen);
+        drawn.fillsWholePixels = batch.drawsOpaque() && fillsWholePixels(frame, batch, screen);
         // An opaque batch may be kept wherever it comes in the order; the prefix only at its place.
         if (index < last_.size() && last_[index] == drawn) {
             drawn.repeats = last_[index].repeats + 1;
@@ -59,11 +97,11 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
         }
         now.push_back(std::move(drawn));
     }
-    const auto still = [](const Drawn& drawn) { return drawn.alike && drawn.repeats >= repeatsBeforeKeeping; };
+    const auto still = [](const Drawn& drawn) { return drawn.repeats >= repeatsBeforeKeeping; };
 
     std::size_t prefix = 0;
     if (frame.clearsFirst(screen)) {
-        while (prefix < now.size() && still(now[prefix]))
+        while (prefix < now.size() && still(now[prefix]) && !now[prefix].batch.state.target)
             ++prefix;
     }
     // A clear alone costs less than a copy.
@@ -71,7 +109,7 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
         prefix = 0;
     std::vector<std::size_t> opaque;
     for (std::size_t index = prefix; index < now.size(); ++index) {
-        if (now[index].batch.drawsOpaque() && still(now[index]))
+        if (now[index].fillsWholePixels && still(now[index]))
             opaque.push_back(index);
     }
 
@@ -86,13 +124,11 @@ Backdrop::Plan Backdrop::plan(const RecordedFrame& frame, const ScreenPixels& sc
 
     Plan plan;
     if (better) {
-        // A longer prefix is drawn on from where the last one ended, unless opaque batches were drawn over it.
-        const std::size_t held = kept && opaque_.empty() ? prefix_.size() : 0;
         prefix_.assign(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(prefix));
         opaque_.clear();
         for (const std::size_t index : opaque)
             opaque_.push_back(now[index]);
-        plan = {{prefix, std::move(opaque)}, true, held};
+        plan = {{prefix, std::move(opaque)}, true};
     } else if (kept) {
         plan.use = {prefix_.size(), std::move(*kept)};
     } else {

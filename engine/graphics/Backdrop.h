@@ -7,13 +7,15 @@
 
 namespace engine {
 
-/// Whether a batch takes the same pixels drawn upside down, as a target and the backdrop are, as on the screen. The
-/// software rasteriser does, but for a pixel whose centre lies on a level edge: the screen gives it to the quad on
-/// one side of the edge, and a texture to the quad on the other.
-bool rasterisesAlike(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen);
+/// Whether every quad of a batch is upright and fills whole pixels, none of its edges near the centre of a pixel: so
+/// that which pixels it draws is plain from its corners, and they can be kept by box.
+bool fillsWholePixels(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen);
+
+/// The boxes of pixels that a batch's quads draw, within its clip; see `fillsWholePixels`.
+std::vector<PixelBox> pixelsFilled(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen);
 
 /// What of a frame is copied from the backdrop, a texture the size of the screen that holds the pixels of what the
-/// last few frames drew alike.
+/// last few frames drew alike, as the screen showed them once they were drawn.
 struct BackdropUse {
     /// The frame's first batches, from its clear, copied in one quad; none if fewer than two.
     std::size_t prefix = 0;
@@ -24,22 +26,22 @@ struct BackdropUse {
     bool copies(std::size_t batch) const;
 };
 
-/// Which of a frame's batches the backdrop holds, and when it is worth drawing anew. A frame uses it only while it
-/// draws every batch that it holds the same; an opaque batch overwrites all it drew over of those before it, so the
-/// backdrop holds them in the order in which the frame draws them.
+/// Which of a frame's batches the backdrop holds, and when it is worth keeping anew. A frame uses it only while it
+/// draws every batch that it holds the same. The backdrop is kept from the screen itself, while a frame is drawn
+/// whole: the prefix once it has been drawn, then each opaque batch's pixels once it has been drawn. An opaque batch
+/// overwrites all it drew over of those before it, so the backdrop holds them in the order in which the frame draws
+/// them, and a frame that copies them in that order shows what it would have drawn.
 class Backdrop {
 public:
     struct Plan {
         BackdropUse use;
-        /// Whether the backdrop is to be drawn into, with what it is to hold, before the frame is drawn from it.
-        bool redraw = false;
-        /// How many of the prefix's batches it holds already, with nothing drawn over them, which need not be drawn
-        /// again.
-        std::size_t held = 0;
+        /// Whether the backdrop is to be kept anew, with what `use` tells, while this frame is drawn whole from its
+        /// batches; frames after it copy from it.
+        bool keep = false;
     };
 
     /// A batch is kept once it has been drawn the same in this many frames after the first, so that a screen whose
-    /// batches change all the time never draws into the backdrop.
+    /// batches change all the time never keeps anything.
     static constexpr int repeatsBeforeKeeping = 4;
 
     Plan plan(const RecordedFrame& frame, const ScreenPixels& screen);
@@ -53,8 +55,8 @@ private:
         std::vector<Vertex> corners;
         /// In how many frames before this one it was drawn the same.
         int repeats = 0;
-        /// Whether it draws every pixel in the backdrop just as on the screen; see `rasterisesAlike`.
-        bool alike = false;
+        /// Whether it may be kept after the prefix; see `fillsWholePixels`.
+        bool fillsWholePixels = false;
 
         bool operator==(const Drawn& other) const;
     };

@@ -3,11 +3,9 @@
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -124,7 +122,6 @@ GlPainter::~GlPainter() {
     glUseProgram(0);
     for (const Shader& shader : {sprite_, veiled_})
         glDeleteProgram(shader.program);
-    glDeleteFramebuffers(1, &backdropFramebuffer_);
     glDeleteTextures(1, &backdrop_);
 }
 
@@ -144,14 +141,13 @@ void GlPainter::forgetContext() {
     veiled_ = {};
     inUse_ = 0;
     backdrop_ = 0;
-    backdropFramebuffer_ = 0;
     backdropPixels_ = {};
     screenHoldsBytes_.reset();
 }
 
 Size GlPainter::bind(const TexturePtr& target, const ScreenPixels& screen) {
     if (!target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, drawsIntoBackdrop_ ? backdropFramebuffer_ : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return screen.pixels;
     }
     target->bindAsTarget();
@@ -175,18 +171,15 @@ bool GlPainter::apply(const DrawState& state, const ScreenPixels& screen, const 
     }
 
     std::optional<PixelBox> scissor;
-    // A target is drawn upside down, and so is the backdrop.
-    const bool upsideDown = state.target || drawsIntoBackdrop_;
-    const int rows = whole(pixels.height);
-    const auto flipped = [&](const PixelBox& box) {
-        return upsideDown ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
-    };
     if (state.clip) {
+        // A target is drawn upside down.
         const Size points = state.target ? state.target->contentSize() : screen.points;
-        scissor = flipped(ScreenPixels{points, pixels}.in(*state.clip));
+        const PixelBox box = ScreenPixels{points, pixels}.in(*state.clip);
+        const int rows = whole(pixels.height);
+        scissor = state.target ? PixelBox{box.left, rows - box.top, box.right, rows - box.bottom} : box;
     }
     if (within)
-        scissor = scissor ? scissor->met(flipped(*within)) : flipped(*within);
+        scissor = scissor ? scissor->met(*within) : *within;
     if (!scissor) {
         glDisable(GL_SCISSOR_TEST);
         return true;
@@ -213,65 +206,44 @@ void GlPainter::run(const RecordedFrame& frame, const Batch& batch, const Screen
     texture.upload();
     glBindTexture(GL_TEXTURE_2D, texture.texture_);
     glUniform2f(useProgram(batch.state.veil, batch.state.blend == blends::normal), texture.share_.x, texture.share_.y);
-    const Vertex* vertices = &frame.vertices[batch.first];
-    if (drawsIntoBackdrop_) {
-        // Upside down, as a target is drawn, the software rasteriser takes each pixel just as it does on the screen,
-        // whose rows it keeps from the top; drawn upright, a texture's texels land a rounding away.
-        copy_.assign(vertices, vertices + batch.count);
-        for (Vertex& vertex : copy_)
-            vertex.position.y = -vertex.position.y;
-        vertices = copy_.data();
-    }
-    pointAttributesAt(vertices);
+    pointAttributesAt(&frame.vertices[batch.first]);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
 }
 
-bool GlPainter::drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, std::size_t from,
-                             const ScreenPixels& screen) {
+bool GlPainter::backdropHoldsTheScreen() {
     if (sprite_.program == 0)
         setUpContext();
     if (!screenHoldsBytes_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint red = 0;
-        GLint green = 0;
-        GLint blue = 0;
-        glGetIntegerv(GL_RED_BITS, &red);
-        glGetIntegerv(GL_GREEN_BITS, &green);
-        glGetIntegerv(GL_BLUE_BITS, &blue);
-        screenHoldsBytes_ = red == 8 && green == 8 && blue == 8;
-        // In the screen's own order of channels, the software rasteriser takes the same paths, which round alike.
-        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        backdropFormat_ =
-            extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+        GLint bits[4] = {};
+        for (const auto& [channel, held] : {std::pair{GL_RED_BITS, &bits[0]},
+                                            {GL_GREEN_BITS, &bits[1]},
+                                            {GL_BLUE_BITS, &bits[2]},
+                                            {GL_ALPHA_BITS, &bits[3]}})
+            glGetIntegerv(channel, held);
+        screenHoldsBytes_ = bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && (bits[3] == 0 || bits[3] == 8);
+        screenHoldsAlpha_ = bits[3] == 8;
     }
-    if (!*screenHoldsBytes_)
-        return false;
+    return *screenHoldsBytes_;
+}
+
+void GlPainter::keepInBackdrop(const PixelBox& box, const ScreenPixels& screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (backdropPixels_ != screen.pixels) {
-        from = 0;
         const PixelBox whole = screen.whole();
         if (backdrop_ == 0)
             glGenTextures(1, &backdrop_);
         glBindTexture(GL_TEXTURE_2D, backdrop_);
         Texture::setSampling(true);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(backdropFormat_), whole.right, whole.top, 0, backdropFormat_,
-                     GL_UNSIGNED_BYTE, nullptr);
-        if (backdropFramebuffer_ == 0)
-            glGenFramebuffers(1, &backdropFramebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop_, 0);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!complete)
-            return false;
+        // A copy of the screen may take only the channels that it has.
+        const GLenum format = screenHoldsAlpha_ ? GL_RGBA : GL_RGB;
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), whole.right, whole.top, 0, format, GL_UNSIGNED_BYTE,
+                     nullptr);
         backdropPixels_ = screen.pixels;
     }
-    drawsIntoBackdrop_ = true;
-    for (std::size_t batch = from; batch < use.prefix; ++batch)
-        run(frame, frame.batches[batch], screen);
-    for (const std::size_t batch : use.opaque)
-        run(frame, frame.batches[batch], screen);
-    drawsIntoBackdrop_ = false;
-    return true;
+    glBindTexture(GL_TEXTURE_2D, backdrop_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.left, box.bottom, box.left, box.bottom, box.width(),
+                        box.top - box.bottom);
 }
 
 void GlPainter::copyBackdrop(const PixelBox& box, const ScreenPixels& screen) {
@@ -282,10 +254,9 @@ void GlPainter::copyBackdrop(const PixelBox& box, const ScreenPixels& screen) {
     const auto up = [&](int y) { return static_cast<float>(y) / static_cast<float>(whole.top); };
     const Vec2 low{across(box.left), up(box.bottom)};
     const Vec2 high{across(box.right), up(box.top)};
-    // The backdrop is upside down.
     copy_.clear();
     for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}})
-        copy_.push_back({corner * 2 - Vec2{1, 1}, {corner.x, 1 - corner.y}, colors::white});
+        copy_.push_back({corner * 2 - Vec2{1, 1}, corner, colors::white});
     glBindTexture(GL_TEXTURE_2D, backdrop_);
     glUniform2f(use(sprite_), 1, 1);
     pointAttributesAt(copy_.data());
@@ -296,11 +267,11 @@ void GlPainter::runFromBackdrop(const RecordedFrame& frame, const Batch& batch, 
                                 const PixelBox* within) {
     if (!apply(batch.state, screen, within))
         return;
-    // The same corners, each taking the texel of the pixel that it lies on; the backdrop is upside down.
+    // The same corners, each taking the texel of the pixel that it lies on.
     copy_.clear();
     for (std::size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
         const Vec2 at = frame.vertices[vertex].position;
-        copy_.push_back({at, {(at.x + 1) / 2, (1 - at.y) / 2}, colors::white});
+        copy_.push_back({at, (at + Vec2{1, 1}) * 0.5f, colors::white});
     }
     glBindTexture(GL_TEXTURE_2D, backdrop_);
     glUniform2f(use(sprite_), 1, 1);

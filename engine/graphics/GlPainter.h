@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Backdrop.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RecordedFrame.h"
 
@@ -21,10 +20,12 @@ public:
     /// Runs a batch of the frame, limited to the box of the screen if one is given.
     void run(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen,
              const PixelBox* within = nullptr);
-    /// Draws into the backdrop, as on the screen, the batches that it is to hold: the prefix from its batch `from`,
-    /// then the opaque ones in order. Returns false if it cannot hold what the screen holds.
-    bool drawBackdrop(const RecordedFrame& frame, const BackdropUse& use, std::size_t from, const ScreenPixels& screen);
-    /// Copies the backdrop's pixels in a box of the screen, each from its own texel.
+    /// Whether the backdrop, a texture the size of the screen, can hold what the screen does: eight bits of each
+    /// colour, and of alpha if it has any.
+    bool backdropHoldsTheScreen();
+    /// Copies the pixels of a box of the screen, as it holds them now, into the backdrop.
+    void keepInBackdrop(const PixelBox& box, const ScreenPixels& screen);
+    /// Copies the backdrop's pixels back in a box of the screen, each from its own texel.
     void copyBackdrop(const PixelBox& box, const ScreenPixels& screen);
     /// Draws an opaque batch that the backdrop holds as its own quads, each pixel taking its own texel of it.
     void runFromBackdrop(const RecordedFrame& frame, const Batch& batch, const ScreenPixels& screen,
@@ -47,8 +48,8 @@ private:
     };
 
     void setUpContext();
-    /// Returns the target's size in pixels. The screen is the backdrop while that is drawn.
-    Size bind(const TexturePtr& target, const ScreenPixels& screen);
+    /// Returns the target's size in pixels.
+    static Size bind(const TexturePtr& target, const ScreenPixels& screen);
     /// Returns false if the state, limited to the box if one is given, lets nothing be drawn.
     bool apply(const DrawState& state, const ScreenPixels& screen, const PixelBox* within);
     /// The sprite shader, or the one with a dim folded in. Returns where the texture's share goes.
@@ -63,14 +64,13 @@ private:
     unsigned inUse_ = 0;
 
     unsigned backdrop_ = 0;
-    unsigned backdropFramebuffer_ = 0;
-    /// Its size, none until it is complete.
+    /// Its size, none until it is made.
     Size backdropPixels_;
-    bool drawsIntoBackdrop_ = false;
-    /// Whether the screen keeps eight bits of each colour, as the backdrop does: asked once a context.
+    /// Whether the screen keeps eight bits of each colour, and of alpha, as the backdrop is then to: asked once a
+    /// context.
     std::optional<bool> screenHoldsBytes_;
-    unsigned backdropFormat_ = 0;
-    /// The quads of a copy from the backdrop.
+    bool screenHoldsAlpha_ = false;
+    /// The corners of a copy from the backdrop.
     std::vector<Vertex> copy_;
 };
 

@@ -136,6 +136,7 @@ bool Renderer::endFrame() {
     if (!ranEarly && frame.clearsFirst(screen))
         lacking = history_.lacking(damage, surfaceAge_);
     const bool skipped = !changed && skipsRepeatedFrames_;
+    bool wholeForBackdrop = false;
     if (lacking && !skipped) {
         // What checking frames drew over.
         for (const PixelBox& box : checks_.takeOverdrawn())
@@ -154,16 +155,20 @@ bool Renderer::endFrame() {
         redrawn_.clear();
         pixelsDrawn_ = 0;
     } else {
-        BackdropUse backdrop;
-        const long intoBackdrop = ranEarly ? 0 : planBackdrop(frame, backdrop);
+        const Backdrop::Plan backdrop =
+            ranEarly || !painter_.backdropHoldsTheScreen() ? Backdrop::Plan{} : backdrop_.plan(frame, screen);
+        keptBackdrop_ = backdrop.keep;
+        // The backdrop is kept from the screen while the frame is drawn whole, which shows nothing new for that.
+        wholeForBackdrop = backdrop.keep && lacking;
+        if (backdrop.keep)
+            lacking.reset();
         if (lacking) {
-            drawChecked(frame, lacking->boxes(), backdrop);
+            drawChecked(frame, lacking->boxes(), backdrop.use);
         } else {
-            drawWhole(frame, backdrop);
-            if (checks_.checksDamage() && !backdrop.none())
+            drawWhole(frame, backdrop.use, backdrop.keep);
+            if (checks_.checksDamage() && !backdrop.keep && !backdrop.use.none())
                 checks_.checkAgainstWhole(frame, screen);
         }
-        pixelsDrawn_ += intoBackdrop;
         history_.shown(damage);
         std::swap(shown_ ? *shown_ : shown_.emplace(), frame);
         for (Batch& batch : shown_->batches)
@@ -181,45 +186,48 @@ bool Renderer::endFrame() {
     }
     recorder_.endFrame();
     ran_ = 0;
-    return !skipped && (changed || !lacking);
+    return !skipped && (changed || (!lacking && !wholeForBackdrop));
 }
 
-long Renderer::planBackdrop(const RecordedFrame& frame, BackdropUse& use) {
-    const ScreenPixels screen = this->screen();
-    Backdrop::Plan plan = backdrop_.plan(frame, screen);
-    if (plan.redraw && !painter_.drawBackdrop(frame, plan.use, plan.held, screen)) {
-        backdrop_.forget();
-        return 0;
-    }
-    use = std::move(plan.use);
-    if (!plan.redraw)
-        return 0;
-    long pixels = 0;
-    for (std::size_t batch = plan.held; batch < use.prefix; ++batch)
-        pixels += frame.batches[batch].clear ? 0 : frame.boxOf(frame.batches[batch], screen).area();
-    for (const std::size_t batch : use.opaque)
-        pixels += frame.boxOf(frame.batches[batch], screen).area();
-    return pixels;
-}
-
-void Renderer::drawWhole(const RecordedFrame& frame, const BackdropUse& backdrop) {
+void Renderer::drawWhole(const RecordedFrame& frame, const BackdropUse& backdrop, bool keeping) {
     const ScreenPixels screen = this->screen();
     pixelsDrawn_ = 0;
     long prefixPixels = 0;
     for (std::size_t batch = 0; batch < frame.batches.size(); ++batch) {
         const long pixels = frame.batches[batch].clear ? 0 : frame.boxOf(frame.batches[batch], screen).area();
-        (batch < backdrop.prefix ? prefixPixels : pixelsDrawn_) += pixels;
+        (batch < backdrop.prefix && !keeping ? prefixPixels : pixelsDrawn_) += pixels;
     }
-    // The copy costs a pixel each, more than a clear and less than drawing a screen of pictures again.
-    if (backdrop.prefix > 0 && prefixPixels >= screen.whole().area()) {
-        painter_.copyBackdrop(screen.whole(), screen);
-        prefixPixels = screen.whole().area();
-        ran_ = backdrop.prefix;
+    if (keeping) {
+        keepWhileDrawing(frame, backdrop);
+    } else {
+        // The copy costs a pixel each, more than a clear and less than drawing a screen of pictures again.
+        if (backdrop.prefix > 0 && prefixPixels >= screen.whole().area()) {
+            painter_.copyBackdrop(screen.whole(), screen);
+            prefixPixels = screen.whole().area();
+            ran_ = backdrop.prefix;
+        }
+        pixelsDrawn_ += prefixPixels;
+        for (; ran_ < frame.batches.size(); ++ran_)
+            run(frame, ran_, backdrop, nullptr);
     }
-    pixelsDrawn_ += prefixPixels;
-    for (; ran_ < frame.batches.size(); ++ran_)
-        run(frame, ran_, backdrop, nullptr);
     redrawn_ = {screen.whole()};
+}
+
+void Renderer::keepWhileDrawing(const RecordedFrame& frame, const BackdropUse& backdrop) {
+    const ScreenPixels screen = this->screen();
+    const auto keep = [&](const PixelBox& box) {
+        painter_.keepInBackdrop(box, screen);
+        pixelsDrawn_ += box.area();
+    };
+    for (; ran_ < frame.batches.size(); ++ran_) {
+        painter_.run(frame, frame.batches[ran_], screen);
+        if (ran_ + 1 == backdrop.prefix)
+            keep(screen.whole());
+        if (backdrop.copies(ran_)) {
+            for (const PixelBox& filled : pixelsFilled(frame, frame.batches[ran_], screen))
+                keep(filled);
+        }
+    }
 }
 
 void Renderer::drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes, const BackdropUse& backdrop) {

@@ -81,6 +81,8 @@ public:
     const std::vector<PixelBox>& redrawn() const { return redrawn_; }
     /// How many pixels the last frame drawn drew, each batch counted over its whole box within the boxes drawn.
     long pixelsDrawn() const { return pixelsDrawn_; }
+    /// Whether the last frame drawn kept the backdrop anew from the screen, and so was drawn whole.
+    bool keptBackdrop() const { return keptBackdrop_; }
     const DrawingTally& tally() const { return tally_; }
     void resetTally() { tally_ = {}; }
     /// The next frame is drawn whole whatever it holds, as when the window was uncovered.
@@ -106,11 +108,10 @@ private:
     /// A texture that the screen's part of the frame samples is about to be drawn into: what has been recorded of
     /// the screen runs now, and the frame is drawn whole.
     void runFrameSoFar();
-    /// Plans what the frame copies from the backdrop, and draws into it anew where that holds more of it. Returns
-    /// how many pixels that drew.
-    long planBackdrop(const RecordedFrame& frame, BackdropUse& use);
-    /// Each from its batches, but for what is copied from the backdrop.
-    void drawWhole(const RecordedFrame& frame, const BackdropUse& backdrop = {});
+    /// Each from its batches, but for what is copied from the backdrop; or, `keeping`, all from its batches, keeping
+    /// what the backdrop is to hold as it is drawn.
+    void drawWhole(const RecordedFrame& frame, const BackdropUse& backdrop = {}, bool keeping = false);
+    void keepWhileDrawing(const RecordedFrame& frame, const BackdropUse& backdrop);
     void drawWithin(const RecordedFrame& frame, const std::vector<PixelBox>& boxes, const BackdropUse& backdrop = {});
     void run(const RecordedFrame& frame, std::size_t batch, const BackdropUse& backdrop, const PixelBox* within);
     /// Draws the frame within the boxes, and checks it if checks are on.
@@ -132,6 +133,7 @@ private:
     std::optional<RecordedFrame> shown_;
     DamageHistory history_;
     Backdrop backdrop_;
+    bool keptBackdrop_ = false;
     bool skipsRepeatedFrames_ = false;
     int surfaceAge_ = 0;
     std::vector<PixelBox> redrawn_;

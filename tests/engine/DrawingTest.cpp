@@ -550,7 +550,9 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhereItChangedAndShowsWhatAWholeOneWould) {
                 const long area = std::accumulate(renderer().redrawn().begin(), renderer().redrawn().end(), 0L,
                                                   [](long sum, const PixelBox& box) { return sum + box.area(); });
                 const Size surface = renderer().surfacePixels();
-                EXPECT_EQ(area == static_cast<long>(surface.width * surface.height), whole) << change;
+                // A frame that keeps the backdrop anew is drawn whole, to keep it from the screen.
+                EXPECT_EQ(area == static_cast<long>(surface.width * surface.height), whole || renderer().keptBackdrop())
+                    << change;
             }
         }
         EXPECT_EQ(renderer().staleFrames(), 0) << change;
@@ -612,7 +614,7 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
     writePicture("busy.png", noise(200, 160, 255), window);
     writePicture("haze.png", noise(200, 160, 90, 3), window);
     writePicture("glass.png", noise(16, 16, 160, 7), {8, 8});
-    // Its left and right edges lie on half pixels.
+    // Its left and right edges lie on the centres of pixels: it is kept only within the prefix, never after it.
     writePicture("tall.png", noise(20, 20, 255, 5), {10, 10});
     addSprite("busy.png", window.centre());
     Sprite* haze = addSprite("haze.png", window.centre());
@@ -620,6 +622,9 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
     Sprite* under = addSprite("glass.png", {30, 40});
     Sprite* between = addSprite("mist.png", {44, 34});
     Sprite* tall = addSprite("tall.png", {50.25f, 40});
+    // Opaque too, on whole pixels: once still, kept after the prefix, with a picture moving beneath it.
+    writePicture("slab.png", noise(20, 20, 255, 13), {10, 10});
+    addSprite("slab.png", {44.1f, 44});
     Sprite* over = addSprite("glass.png", {20, 60});
 
     // Each is made in the first of eight frames, or in each; something small moves over the rest in every one.
@@ -649,7 +654,7 @@ TEST_F(Drawing, WhatHoldsStillIsCopiedFromTheBackdropAndShowsWhatAWholeFrameWoul
          [&](int time) {
              tall->setPosition({50.25f, time == 0 ? 41 : 40});
          }},
-        // Level edges on the centres of pixels, where the backdrop would take other rows than the screen.
+        // Level edges on the centres of pixels too, which the rasteriser gives to one row or the other by its own rule.
         {"the still opaque picture moves up half a pixel",
          [&](int) {
              tall->setPosition({50.25f, 40.25f});

@@ -18,23 +18,27 @@ namespace {
 
 /// Screens of pixels that each screen may draw a frame: about 5 % over what it draws now, which is beside each.
 const std::map<std::string, double, std::less<>> mostDrawnPerFrame{
-    {"title panning", 1.85},       // 1.754
-    {"title settled", 1.38},       // 1.313
-    {"title without popup", 1.90}, // 1.805
+    {"title panning", 1.86},       // 1.764
+    {"title settled", 1.43},       // 1.361
+    {"title without popup", 1.71}, // 1.624
     {"tour", 3.08},                // 2.924
-    {"house", 0.29},               // 0.2713
-    {"stroke", 1.72},              // 1.633
-    {"still", 0.0018},             // 0.00163
+    {"house", 0.196},              // 0.1865
+    {"stroke", 1.27},              // 1.200
+    {"still", 0.00055},            // 0.00052
     {"bicycle", 1.29},             // 1.222
 };
 
 /// Draws every frame as the desktop host does: on a surface that keeps its pixels, showing no frame that would
-/// repeat the last. Keeps what each span drew.
+/// repeat the last. Keeps what each span drew. Every frame drawn where it changed, or from the backdrop, is drawn
+/// whole again and the two compared, which changes nothing of what the next frame finds or of what is counted.
 class OffscreenStage final : public Stage {
 public:
     explicit OffscreenStage(const rehearse::Options& options = {}) : rehearsal_(options) {
         engine::renderer().setSkipsRepeatedFrames(true);
+        engine::renderer().setChecksDamage(true);
     }
+
+    ~OffscreenStage() override { EXPECT_EQ(engine::renderer().staleFrames(), 0); }
 
     void frame() override {
         rehearsal_.frame();

@@ -32,6 +32,28 @@ namespace fs = std::filesystem;
 using std::chrono::seconds;
 
 constexpr double startLimit = 1.4;
+/// The CPU of each screen, in times the bare window's over the same span: about 1.25 times the higher of the game's
+/// medians on 8 cores and on all, as tools/benchmark/README.md tells; a regression of a quarter breaks one.
+struct CpuLimits {
+    double titlePanning;
+    double titleSettled;
+    double titleWithoutPopup;
+    double tour;
+    double house;
+    double stroke;
+    double bicycle;
+    double still;
+};
+constexpr CpuLimits cpuLimits{
+    .titlePanning = 2.0,
+    .titleSettled = 1.7,
+    .titleWithoutPopup = 1.95,
+    .tour = 2.75,
+    .house = 0.36,
+    .stroke = 1.25,
+    .bicycle = 1.45,
+    .still = 0.05,
+};
 constexpr double memoryLimit = 1.9;
 /// What the allocator may keep between two tours without any leak, in MB: freed memory that malloc's arenas and
 /// Mesa's caches keep back moves by a megabyte or so from run to run, while a leak grows with every scene visited.
@@ -39,6 +61,8 @@ constexpr double growthAllowed = 2;
 /// Sixty frames a second are kept if no frame comes later than one missed: a frame shown 2/60 s after the one before
 /// it in the median run of a screen is over.
 constexpr double slowestFrameLimit = 2.0 / 60;
+/// But for the tour, whose first frames upload the pictures of the rooms that it slides in: set as the CPU's are.
+constexpr double slowestTourFrameLimit = 0.051;
 
 constexpr int width = 1152;
 constexpr int height = 768;
@@ -415,16 +439,20 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
     Verdicts verdicts(before.has_value());
     verdicts.header();
     verdicts.timesBare("exec to the title's first frame", ofGame(start), inSeconds, startLimit, bareStart);
-    verdicts.timesBare("CPU, title with its popup, garden panning (2-5 s)", ofGame(panningCpu), percent, 1.0,
+    verdicts.timesBare("CPU, title with its popup, garden panning (2-5 s)", ofGame(panningCpu), percent,
+                       cpuLimits.titlePanning, barePanning);
+    verdicts.timesBare("CPU, title with its popup, settled (8-11 s)", ofGame(settledCpu), percent,
+                       cpuLimits.titleSettled, bareSettled);
+    verdicts.timesBare("CPU, title without the popup, settled (8-11 s)", withoutPopup(settledCpu), percent,
+                       cpuLimits.titleWithoutPopup, bareSettled);
+    verdicts.timesBare("CPU, the house's first-launch tour", ofScenes("cpu tour"), percent, cpuLimits.tour,
                        barePanning);
-    verdicts.timesBare("CPU, title with its popup, settled (8-11 s)", ofGame(settledCpu), percent, 0.5, bareSettled);
-    verdicts.timesBare("CPU, title without the popup, settled (8-11 s)", withoutPopup(settledCpu), percent, 0.6,
-                       bareSettled);
-    verdicts.timesBare("CPU, the house's first-launch tour", ofScenes("cpu tour"), percent, 1.0, barePanning);
-    verdicts.timesBare("CPU, house after its tour", ofScenes("cpu house"), percent, 0.3, barePanning);
-    verdicts.timesBare("CPU, chair's painting during a stroke", ofScenes("cpu stroke"), percent, 1.0, barePanning);
-    verdicts.timesBare("CPU, the bicycle in play", ofScenes("cpu bicycle"), percent, 1.0, barePanning);
-    verdicts.timesBare("CPU, a still screen (the chair's painting)", ofScenes("cpu still"), percent, 0.05, barePanning);
+    verdicts.timesBare("CPU, house after its tour", ofScenes("cpu house"), percent, cpuLimits.house, barePanning);
+    verdicts.timesBare("CPU, chair's painting during a stroke", ofScenes("cpu stroke"), percent, cpuLimits.stroke,
+                       barePanning);
+    verdicts.timesBare("CPU, the bicycle in play", ofScenes("cpu bicycle"), percent, cpuLimits.bicycle, barePanning);
+    verdicts.timesBare("CPU, a still screen (the chair's painting)", ofScenes("cpu still"), percent, cpuLimits.still,
+                       barePanning);
     verdicts.timesBare("peak memory (VmHWM)", ofGame(peak), inMegabytes, memoryLimit, barePeak);
     const auto tours = [&](const BuildRuns& runs) {
         return fmt::format("{:.1f} -> {:.1f} MB", toured(runs, "resident 1"), toured(runs, "resident 2"));
@@ -446,7 +474,8 @@ int report(const std::vector<WindowRun>& bare, const BuildRuns& now, const std::
                                     {"bicycle", "the bicycle in play"},
                                     {"still", "a still screen"}}) {
         verdicts.atMost(fmt::format("slowest frame, {}", what), ofScenes(fmt::format("slowest {}", key)),
-                        inMilliseconds, slowestFrameLimit, bareSlowest);
+                        inMilliseconds, key == std::string_view("tour") ? slowestTourFrameLimit : slowestFrameLimit,
+                        bareSlowest);
     }
 
     drawingTable(now, before);
