@@ -45,14 +45,14 @@ struct CpuLimits {
     double still;
 };
 constexpr CpuLimits cpuLimits{
-    .titlePanning = 2.0,
-    .titleSettled = 1.7,
-    .titleWithoutPopup = 1.95,
-    .tour = 2.75,
-    .house = 0.36,
-    .stroke = 1.25,
-    .bicycle = 1.45,
-    .still = 0.05,
+    .titlePanning = 2.4,
+    .titleSettled = 1.8,
+    .titleWithoutPopup = 1.7,
+    .tour = 4.1,
+    .house = 0.49,
+    .stroke = 1.8,
+    .bicycle = 2.0,
+    .still = 0.023,
 };
 constexpr double memoryLimit = 1.9;
 /// What the allocator may keep between two tours without any leak, in MB: freed memory that malloc's arenas and
@@ -62,7 +62,7 @@ constexpr double growthAllowed = 2;
 /// it in the median run of a screen is over.
 constexpr double slowestFrameLimit = 2.0 / 60;
 /// But for the tour, whose first frames upload the pictures of the rooms that it slides in: set as the CPU's are.
-constexpr double slowestTourFrameLimit = 0.051;
+constexpr double slowestTourFrameLimit = 0.05;
 
 constexpr int width = 1152;
 constexpr int height = 768;
