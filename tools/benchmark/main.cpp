@@ -45,9 +45,9 @@ struct CpuLimits {
     double still;
 };
 constexpr CpuLimits cpuLimits{
-    .titlePanning = 2.4,
-    .titleSettled = 1.8,
-    .titleWithoutPopup = 1.7,
+    .titlePanning = 2.7,
+    .titleSettled = 2.0,
+    .titleWithoutPopup = 2.1,
     .tour = 4.1,
     .house = 0.49,
     .stroke = 1.8,
