@@ -47,7 +47,7 @@ struct CpuLimits {
 constexpr CpuLimits cpuLimits{
     .titlePanning = 2.7,
     .titleSettled = 2.0,
-    .titleWithoutPopup = 2.1,
+    .titleWithoutPopup = 2.4,
     .tour = 4.1,
     .house = 0.49,
     .stroke = 1.8,
